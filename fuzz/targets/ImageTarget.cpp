@@ -1,0 +1,62 @@
+#include "targets/FuzzTargets.h"
+
+#include "platform/graphics/UIImage.h"
+
+#include <vector>
+
+namespace {
+// Round trips are checked on small images only, to keep each run fast.
+constexpr std::size_t kRoundTripPixels = 64 * 64;
+
+FuzzFinding checkBitmap(const CGImage& bitmap) {
+    if (!CGImage::allowsSize(bitmap.width(), bitmap.height())) {
+        return "decoded a bitmap of a size CGImage refuses";
+    }
+    if (bitmap.bytes().size() != bitmap.width() * bitmap.height() * 4) {
+        return "the bitmap's byte count does not match its size";
+    }
+    const auto& bytes = bitmap.bytes();
+    for (std::size_t i = 0; i < bytes.size(); i += 4) {
+        if (bytes[i] > bytes[i + 3] || bytes[i + 1] > bytes[i + 3] || bytes[i + 2] > bytes[i + 3]) {
+            return "a pixel has a colour channel above its alpha (not premultiplied)";
+        }
+    }
+    return std::nullopt;
+}
+} // namespace
+
+FuzzFinding fuzzImage(const std::uint8_t* data, std::size_t size) {
+    const std::vector<std::uint8_t> bytes(data, data + size);
+    const auto image = UIImage::initWithData(bytes);
+    if (!image) {
+        return std::nullopt;
+    }
+    const auto& bitmap = image->cgImage();
+    if (!bitmap) {
+        return "an image without a bitmap";
+    }
+    if (auto finding = checkBitmap(*bitmap)) {
+        return finding;
+    }
+    if (image->size().width != static_cast<double>(bitmap->width()) ||
+        image->size().height != static_cast<double>(bitmap->height())) {
+        return "an image from data does not have scale 1";
+    }
+    if (bitmap->width() * bitmap->height() > kRoundTripPixels) {
+        return std::nullopt;
+    }
+    // What decodes can be written as PNG and read back unchanged.
+    const auto png = UIImagePNGRepresentation(*image);
+    if (!png) {
+        return "a decoded image could not be encoded as PNG";
+    }
+    const auto again = UIImage::initWithData(*png);
+    if (!again || again->cgImage()->width() != bitmap->width() ||
+        again->cgImage()->height() != bitmap->height()) {
+        return "the PNG of a decoded image does not decode to its size";
+    }
+    if (again->cgImage()->bytes() != bitmap->bytes()) {
+        return "the PNG of a decoded image does not decode to the same pixels";
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,21 @@
+#!/bin/sh
+# Installs every Debian package the project needs. Safe to run again.
+set -eu
+
+packages="g++ clang cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+libicu-dev libjpeg62-turbo-dev libturbojpeg0-dev libpng-dev libfreetype-dev fonts-font-awesome
+libpugixml-dev qt6-base-dev xvfb xauth libclang-rt-14-dev"
+
+missing=""
+for p in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+echo "Installing:$missing"
+$sudo apt-get update -qq
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing

@@ -1,0 +1,57 @@
+#include "dishfolios/MealChoiceDishfolioViewController.h"
+
+#include "dishfolios/RowEntries.h"
+#include "platform/storyboard/UIStoryboardSegue.h"
+#include "ui/RecipeRow.h"
+#include "week/MealViewController.h"
+
+DF_REGISTER_CLASS(MealChoiceDishfolioViewController, UITableViewController).dequeues("cell");
+
+void MealChoiceDishfolioViewController::viewWillAppear(bool animated) {
+    UITableViewController::viewWillAppear(animated);
+    if (dishfolio_) {
+        setTitle(dishfolio_->name());
+        navigationItem()->setTitle(dishfolio_->name());
+    }
+    tableView()->reloadData();
+}
+
+long MealChoiceDishfolioViewController::tableViewNumberOfRowsInSection(UITableView&, long) {
+    return dishfolio_ ? static_cast<long>(dishfolio_->recipes().size()) : 0;
+}
+
+std::shared_ptr<UITableViewCell>
+MealChoiceDishfolioViewController::tableViewCellForRowAtIndexPath(UITableView& table,
+                                                                  const NSIndexPath& path) {
+    auto cell = table.dequeueReusableCellWithIdentifier("cell");
+    if (!cell || !dishfolio_) {
+        return cell;
+    }
+    if (auto recipe = entryAtRow(dishfolio_->recipes(), path.row)) {
+        fillRecipeRow(*cell, *recipe);
+    }
+    return cell;
+}
+
+void MealChoiceDishfolioViewController::tableViewDidSelectRowAtIndexPath(UITableView&,
+                                                                         const NSIndexPath&) {
+    // The row is read back from the selection while the segue is prepared.
+    performSegueWithIdentifierSender("unwind and add meal", nullptr);
+}
+
+void MealChoiceDishfolioViewController::prepareForSegueSender(UIStoryboardSegue& segue,
+                                                              const Sender&) {
+    if (segue.identifier() != "unwind and add meal" || !dishfolio_) {
+        return;
+    }
+    auto tile = std::dynamic_pointer_cast<MealViewController>(segue.destinationViewController());
+    auto recipe = entryAtSelectedRow(*tableView(), dishfolio_->recipes());
+    if (!tile || !recipe) {
+        return;
+    }
+    tile->setRecipe(recipe);
+    // Written into the plan as well, or the week screen's next refresh would undo the choice.
+    if (const auto& chooseMeal = tile->chooseMeal()) {
+        chooseMeal(recipe);
+    }
+}

@@ -1,0 +1,73 @@
+#include "dishfolios/MyDishfoliosViewController.h"
+
+#include "dishfolios/DishfolioViewController.h"
+#include "dishfolios/RowEntries.h"
+#include "model/Stores.h"
+#include "platform/storyboard/UIStoryboardSegue.h"
+#include "ui/EditToggle.h"
+
+DF_REGISTER_CLASS(MyDishfoliosViewController, UITableViewController)
+    .action("edit:", &MyDishfoliosViewController::edit)
+    .dequeues("cell");
+
+void MyDishfoliosViewController::viewDidAppear(bool animated) {
+    UITableViewController::viewDidAppear(animated);
+    tableView()->reloadData();
+}
+
+long MyDishfoliosViewController::numberOfSectionsInTableView(UITableView&) {
+    return 1;
+}
+
+long MyDishfoliosViewController::tableViewNumberOfRowsInSection(UITableView&, long) {
+    return static_cast<long>(allDishfolios().size());
+}
+
+std::shared_ptr<UITableViewCell>
+MyDishfoliosViewController::tableViewCellForRowAtIndexPath(UITableView& table,
+                                                           const NSIndexPath& path) {
+    auto cell = table.dequeueReusableCellWithIdentifier("cell");
+    if (auto dishfolio = entryAtRow(allDishfolios(), path.row); cell && dishfolio) {
+        cell->textLabel()->setText(dishfolio->name());
+    }
+    return cell;
+}
+
+bool MyDishfoliosViewController::tableViewCanEditRowAtIndexPath(UITableView&, const NSIndexPath&) {
+    return true;
+}
+
+void MyDishfoliosViewController::tableViewCommitEditingStyleForRowAtIndexPath(
+    UITableView& table, UITableViewCellEditingStyle style, const NSIndexPath& path) {
+    if (style != UITableViewCellEditingStyle::Delete) {
+        return;
+    }
+    eraseAtRow(allDishfolios(), path.row);
+    table.reloadData();
+}
+
+void MyDishfoliosViewController::edit(const Sender& sender) {
+    toggleEditing(sender, *tableView());
+}
+
+void MyDishfoliosViewController::prepareForSegueSender(UIStoryboardSegue& segue, const Sender&) {
+    const auto& identifier = segue.identifier();
+    if (identifier != "select dishfolio" && identifier != "add dishfolio") {
+        return;
+    }
+    auto editor =
+        std::dynamic_pointer_cast<DishfolioViewController>(segue.destinationViewController());
+    if (!editor) {
+        return;
+    }
+    if (identifier == "select dishfolio") {
+        if (auto picked = entryAtSelectedRow(*tableView(), allDishfolios())) {
+            editor->setDishfolio(std::move(picked));
+        }
+        return;
+    }
+    // The new collection joins the list at once; leaving the editor untouched keeps it, unnamed.
+    auto created = std::make_shared<Dishfolio>("");
+    editor->setDishfolio(created);
+    allDishfolios().push_back(std::move(created));
+}

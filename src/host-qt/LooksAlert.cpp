@@ -1,0 +1,30 @@
+// The alert box: rounded, with hairlines above its buttons. The dimming is its window's own
+// background colour.
+#include "host-qt/ViewLooks.h"
+#include "platform/application/UIAlertView.h"
+
+namespace {
+constexpr double kCornerRadius = 13;
+
+void alertContent(PaintContext& ctx, UIView& view) {
+    QPainter& p = ctx.painter;
+    p.setPen(Qt::NoPen);
+    p.setBrush(toQColor(view.backgroundColor().value_or(UIColor::whiteColor())));
+    p.drawRoundedRect(boundsRect(view), kCornerRadius, kCornerRadius);
+}
+
+void alertOverlay(PaintContext& ctx, UIView& view) {
+    auto* alert = dynamic_cast<UIAlertView*>(&view);
+    if (!alert) {
+        return;
+    }
+    for (const auto& button : alert->buttons()) {
+        ctx.painter.fillRect(QRectF(0, button->frame().minY(), view.bounds().width(), 0.5),
+                             QColor(0, 0, 0, 50));
+    }
+}
+} // namespace
+
+void addAlertLooks(LookTable& table) {
+    table["alert"] = {alertContent, alertOverlay, true};
+}

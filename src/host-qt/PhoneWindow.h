@@ -1,0 +1,49 @@
+#pragma once
+
+#include "host-qt/FrameClock.h"
+#include "host-qt/TextOverlay.h"
+#include "host-qt/TreePainter.h"
+
+#include <QWidget>
+#include <functional>
+
+// The one window: it paints the platform's windows and hands mouse, wheel and key input to
+// the platform, in platform points (one point per logical Qt pixel).
+class PhoneWindow : public QWidget {
+  public:
+    static constexpr int kInitialWidth = 375;
+    static constexpr int kInitialHeight = 667;
+
+    PhoneWindow();
+
+    // Runs after the first frame has been painted (used to time the launch).
+    void setFirstFrameHandler(std::function<void()> handler) { firstFrame_ = std::move(handler); }
+    // Any input: the clock is published first, then the platform acts, then the window catches
+    // up (layout, text overlay, repaint, frame timer, accessibility).
+    void deliver(const std::function<void()>& input);
+
+    // Paints one frame at the current media time, as the window would (for grabs and tests).
+    void paintFrame(QPainter& painter);
+
+    const FrameClock& clock() const { return clock_; }
+    TextOverlay& textOverlay() { return overlay_; }
+    TreePainter& treePainter() { return painter_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void caughtUp();
+
+    TreePainter painter_;
+    FrameClock clock_;
+    TextOverlay overlay_;
+    std::function<void()> firstFrame_;
+    bool painted_ = false;
+};

@@ -1,0 +1,74 @@
+// Mouse, wheel and keys into platform touches and keystrokes: a click is a tap, a drag moves
+// a touch (scrolling, sliding, swiping a row), the wheel scrolls, typing goes to the focused field.
+#include "host-qt/PhoneWindow.h"
+#include "platform/application/UIApplication.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+namespace {
+CGPoint pointOf(const QPointF& p) {
+    return {p.x(), p.y()};
+}
+
+// One notch of a wheel (120 eighths of a degree) scrolls about three rows of text.
+constexpr double kPointsPerWheelUnit = 40.0 / 120.0;
+} // namespace
+
+void PhoneWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const CGPoint p = pointOf(event->position());
+    deliver([p] { UIApplication::sharedApplication()->touchDown(p); });
+}
+
+void PhoneWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) {
+        return;
+    }
+    const CGPoint p = pointOf(event->position());
+    deliver([p] { UIApplication::sharedApplication()->touchMove(p); });
+}
+
+void PhoneWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const CGPoint p = pointOf(event->position());
+    deliver([p] { UIApplication::sharedApplication()->touchUp(p); });
+}
+
+void PhoneWindow::wheelEvent(QWheelEvent* event) {
+    const double dy = !event->pixelDelta().isNull()
+                          ? -event->pixelDelta().y()
+                          : -event->angleDelta().y() * kPointsPerWheelUnit;
+    if (dy == 0) {
+        return;
+    }
+    const CGPoint p = pointOf(event->position());
+    deliver([p, dy] { UIApplication::sharedApplication()->scrollWheel(p, dy); });
+}
+
+// Keys reach the window itself only when no line edit holds the focus.
+void PhoneWindow::keyPressEvent(QKeyEvent* event) {
+    auto app = UIApplication::sharedApplication();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        deliver([&] { app->pressReturn(); });
+        return;
+    case Qt::Key_Backspace:
+        deliver([&] { app->pressDelete(); });
+        return;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || !text.at(0).isPrint()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    deliver([&] { app->typeText(text.toStdString()); });
+}

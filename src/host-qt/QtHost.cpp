@@ -1,0 +1,125 @@
+#include "host-qt/QtHost.h"
+
+#include "host-qt/Accessibility.h"
+#include "platform/graphics/IconKit.h"
+
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+const char* const kHowToRun = "run it in a desktop session, or with: xvfb-run dishfolio";
+
+std::map<std::string, std::string> processEnvironment() {
+    std::map<std::string, std::string> env;
+    for (char** e = environ; e && *e; ++e) {
+        const std::string entry(*e);
+        if (auto eq = entry.find('='); eq != std::string::npos) {
+            env[entry.substr(0, eq)] = entry.substr(eq + 1);
+        }
+    }
+    return env;
+}
+
+// While Qt starts, its messages are held back: if it cannot open the display it would abort
+// with several lines; we say it in one and exit instead. Otherwise they are passed on.
+struct StartupMessages {
+    static inline QtMessageHandler previous = nullptr;
+    static inline std::vector<std::pair<QtMsgType, std::string>> held;
+
+    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type != QtFatalMsg) {
+            held.emplace_back(type, message.toStdString());
+            return;
+        }
+        (void)context;
+        std::fprintf(stderr, "dishfolio: cannot open a window (%s); %s\n",
+                     message.section('\n', 0, 0).toLocal8Bit().constData(), kHowToRun);
+        std::_Exit(1);
+    }
+    static void release() {
+        qInstallMessageHandler(previous);
+        for (const auto& [type, text] : held) {
+            const QString message = QString::fromStdString(text);
+            previous ? previous(type, QMessageLogContext(), message)
+                     : void(std::fprintf(stderr, "%s\n", text.c_str()));
+        }
+        held.clear();
+    }
+};
+} // namespace
+
+std::optional<std::string>
+missingDisplayReason(const std::map<std::string, std::string>& environment) {
+    auto set = [&](const char* name) {
+        auto it = environment.find(name);
+        return it != environment.end() && !it->second.empty();
+    };
+    if (set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY")) {
+        return std::nullopt;
+    }
+    return std::string("dishfolio: no display found (DISPLAY and WAYLAND_DISPLAY are unset); ") +
+           kHowToRun;
+}
+
+QtHost::QtHost(int argc, char** argv) : argc_(argc) {
+    started_.start();
+    StartupMessages::previous = qInstallMessageHandler(StartupMessages::handler);
+    qt_ = std::make_unique<QApplication>(argc_, argv);
+    StartupMessages::release();
+    QApplication::setApplicationName("Dishfolio");
+    QGuiApplication::setDesktopFileName("dishfolio");
+    installAccessibility();
+    IconKit::setScreenScale(screenScale());
+}
+
+QtHost::~QtHost() {
+    window_.reset();
+    qt_.reset();
+}
+
+double QtHost::screenScale() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+PhoneWindow& QtHost::window() {
+    if (!window_) {
+        window_ = std::make_unique<PhoneWindow>();
+    }
+    return *window_;
+}
+
+int QtHost::run(UIApplication&) {
+    PhoneWindow& phone = window();
+    if (const char* exitAfter = std::getenv(kExitAfterFirstFrame);
+        exitAfter && std::string(exitAfter) == "1") {
+        phone.setFirstFrameHandler([this] {
+            std::fprintf(stderr, "dishfolio: first frame painted after %.1f ms\n",
+                         static_cast<double>(started_.nsecsElapsed()) / 1e6);
+            QMetaObject::invokeMethod(
+                qt_.get(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        });
+    }
+    phone.show();
+    return QApplication::exec();
+}
+
+namespace {
+namespace {
+std::unique_ptr<ApplicationHost> makeApplicationHost(int argc, char** argv, std::string& whyNot) {
+    if (auto reason = missingDisplayReason(processEnvironment())) {
+        whyNot = *reason;
+        return nullptr;
+    }
+    return std::make_unique<QtHost>(argc, argv);
+}
+
+const ApplicationHostRegistration hostRegistration(makeApplicationHost);
+} // namespace
+
+const ApplicationHostRegistration hostRegistration(makeApplicationHost);
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "host-qt/PhoneWindow.h"
+#include "platform/application/UIApplicationMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+// Why no window can be opened here, if so: neither an X display nor a Wayland one is named and
+// no Qt platform is chosen. `environment` holds the variables as the process sees them.
+std::optional<std::string>
+missingDisplayReason(const std::map<std::string, std::string>& environment);
+
+// The Qt application and its phone window. Made before the launch, so that the screen's scale is
+// known when the first icons are drawn; the window opens when the host runs.
+class QtHost : public ApplicationHost {
+  public:
+    // Environment variable: when "1", the window quits after its first painted frame and writes
+    // the time it took (from the host's start) to standard error; used to time the launch.
+    static constexpr const char* kExitAfterFirstFrame = "DISHFOLIO_EXIT_AFTER_FIRST_FRAME";
+
+    QtHost(int argc, char** argv);
+    ~QtHost() override;
+
+    int run(UIApplication& application) override;
+
+    // The window, made on first use (tests use it without running the loop).
+    PhoneWindow& window();
+    double screenScale() const;
+
+  private:
+    int argc_;
+    QElapsedTimer started_;
+    std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<PhoneWindow> window_;
+};

@@ -1,0 +1,188 @@
+#include "host-qt/TextOverlay.h"
+
+#include "host-qt/TextEdit.h"
+#include "host-qt/ViewLooks.h"
+#include "platform/application/UIApplication.h"
+#include "platform/views/UISearchBar.h"
+#include "platform/views/UITextField.h"
+
+#include <QPalette>
+
+namespace {
+// Where the painted field puts its text (see the text field look), less the line edit's own
+// small margin.
+constexpr int kTextInset = 5;
+constexpr int kSearchTextInset = 27;
+
+bool inSearchBar(const UIView& view) {
+    for (const UIView* v = view.superview(); v; v = v->superview()) {
+        if (dynamic_cast<const UISearchBar*>(v)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Qt::Alignment alignmentOf(NSTextAlignment a) {
+    switch (a) {
+    case NSTextAlignment::Center:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case NSTextAlignment::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case NSTextAlignment::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+Qt::InputMethodHints hintsFor(const UITextField& field) {
+    Qt::InputMethodHints hints;
+    if (field.isSensitiveInput()) {
+        hints |= Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+    }
+    if (field.autocorrectionType() == UITextAutocorrectionType::No) {
+        hints |= Qt::ImhNoPredictiveText;
+    }
+    if (field.autocapitalizationType() == UITextAutocapitalizationType::None) {
+        hints |= Qt::ImhNoAutoUppercase;
+    }
+    if (field.keyboardType() == UIKeyboardType::NumberPad) {
+        hints |= Qt::ImhDigitsOnly;
+    }
+    return hints;
+}
+
+std::shared_ptr<UITextField> focusedField() {
+    auto field = std::dynamic_pointer_cast<UITextField>(UIResponder::currentFirstResponder());
+    return field && field->window() && field->isVisibleInHierarchy() ? field : nullptr;
+}
+} // namespace
+
+TextOverlay::TextOverlay(QWidget& host, std::function<void()> afterEdit)
+    : host_(host), afterEdit_(std::move(afterEdit)), edit_(new QLineEdit(&host)) {
+    edit_->hide();
+    edit_->setFrame(false);
+    QObject::connect(edit_, &QLineEdit::textChanged, [this](const QString& text) {
+        if (!updating_) {
+            userEdited(text);
+        }
+    });
+    QObject::connect(edit_, &QLineEdit::cursorPositionChanged, [this] { selectionMoved(); });
+    QObject::connect(edit_, &QLineEdit::selectionChanged, [this] { selectionMoved(); });
+    QObject::connect(edit_, &QLineEdit::returnPressed, [this] {
+        UIApplication::sharedApplication()->pressReturn();
+        afterEdit_();
+    });
+}
+
+TextOverlay::~TextOverlay() {
+    delete edit_.data();
+}
+
+void TextOverlay::sync() {
+    auto field = focusedField();
+    if (!field) {
+        detach();
+        return;
+    }
+    if (field != field_.lock()) {
+        attach(field);
+    } else if (QString::fromStdString(field->text()) != shown_) {
+        // The app set the text itself.
+        updating_ = true;
+        shown_ = QString::fromStdString(field->text());
+        edit_->setText(shown_);
+        edit_->setCursorPosition(static_cast<int>(field->selectedRange().location));
+        updating_ = false;
+    }
+    place(*field);
+    if (!edit_->hasFocus()) {
+        edit_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TextOverlay::attach(const std::shared_ptr<UITextField>& field) {
+    field_ = field;
+    updating_ = true;
+    shown_ = QString::fromStdString(field->text());
+    edit_->setText(shown_);
+    const NSRange selection = field->selectedRange();
+    edit_->setSelection(static_cast<int>(selection.location), static_cast<int>(selection.length));
+    if (selection.length == 0) {
+        edit_->setCursorPosition(static_cast<int>(selection.location));
+    }
+    edit_->setPlaceholderText(QString::fromStdString(field->placeholder().value_or("")));
+    edit_->setAlignment(alignmentOf(field->textAlignment()));
+    edit_->setEchoMode(field->isSecureTextEntry() ? QLineEdit::Password : QLineEdit::Normal);
+    edit_->setInputMethodHints(hintsFor(*field));
+    edit_->setFont(systemFont(field->fontSize()));
+    QPalette palette = edit_->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Text, toQColor(field->textColor()));
+    palette.setColor(QPalette::PlaceholderText, QColor(179, 179, 185));
+    edit_->setPalette(palette);
+    const int left = inSearchBar(*field) ? kSearchTextInset : kTextInset;
+    edit_->setTextMargins(left, 0, kTextInset, 0);
+    updating_ = false;
+    edit_->show();
+    host_.update();
+}
+
+void TextOverlay::detach() {
+    if (field_.expired() && !edit_->isVisible()) {
+        return;
+    }
+    field_.reset();
+    shown_.clear();
+    const bool hadFocus = edit_->hasFocus();
+    edit_->hide();
+    updating_ = true;
+    edit_->clear();
+    updating_ = false;
+    if (hadFocus) {
+        host_.setFocus(Qt::OtherFocusReason);
+    }
+    host_.update();
+}
+
+void TextOverlay::place(const UITextField& field) {
+    const CGRect r = field.convertRectToView(field.bounds(), nullptr);
+    const QRect geometry(static_cast<int>(r.minX()), static_cast<int>(r.minY()),
+                         static_cast<int>(r.width()), static_cast<int>(r.height()));
+    if (edit_->geometry() != geometry) {
+        edit_->setGeometry(geometry);
+    }
+}
+
+void TextOverlay::userEdited(const QString& text) {
+    auto field = field_.lock();
+    if (!field) {
+        return;
+    }
+    const TextEdit change = textEditBetween(shown_, text, edit_->cursorPosition());
+    const bool applied = field->replaceRange(change.range, change.replacement.toStdString());
+    const QString now = QString::fromStdString(field->text());
+    if (!applied || now != text) {
+        // Refused (or changed by the app): the line edit shows what the field holds.
+        updating_ = true;
+        edit_->setText(now);
+        const long cursor =
+            applied ? field->selectedRange().location : change.range.location + change.range.length;
+        edit_->setCursorPosition(static_cast<int>(std::min<long>(cursor, now.size())));
+        updating_ = false;
+    }
+    shown_ = now;
+    afterEdit_();
+}
+
+void TextOverlay::selectionMoved() {
+    auto field = field_.lock();
+    if (!field || updating_) {
+        return;
+    }
+    if (edit_->hasSelectedText()) {
+        field->setSelectedRange({edit_->selectionStart(), edit_->selectionLength()});
+    } else {
+        field->setSelectedRange({edit_->cursorPosition(), 0});
+    }
+}

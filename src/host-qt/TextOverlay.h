@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class UITextField;
+class QWidget;
+
+// While a platform text field is first responder, a real line edit lies over it, so cursor,
+// selection, clipboard and input methods are Qt's own. Every edit goes to the field as a UTF-16
+// range and its replacement, and the line edit is put back when the field refuses it.
+class TextOverlay {
+  public:
+    // `afterEdit` runs after each edit and return, so the window can lay out and repaint.
+    TextOverlay(QWidget& host, std::function<void()> afterEdit);
+    ~TextOverlay();
+    TextOverlay(const TextOverlay&) = delete;
+    TextOverlay& operator=(const TextOverlay&) = delete;
+
+    // Follows the first responder: shows, moves or removes the line edit.
+    void sync();
+    bool isShown() const { return field_.lock() != nullptr; }
+    QLineEdit* lineEdit() const { return edit_; }
+
+  private:
+    void attach(const std::shared_ptr<UITextField>& field);
+    void detach();
+    void place(const UITextField& field);
+    void userEdited(const QString& text);
+    void selectionMoved();
+
+    QWidget& host_;
+    std::function<void()> afterEdit_;
+    QPointer<QLineEdit> edit_;
+    std::weak_ptr<UITextField> field_;
+    // The field's text as the line edit last agreed with it.
+    QString shown_;
+    bool updating_ = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "host-qt/ImageCache.h"
+#include "host-qt/ViewLooks.h"
+
+#include <QPainter>
+
+class UIView;
+class UINavigationController;
+
+// Paints the application's windows, bottom to top, the way they are at one media time: every
+// visible view with its layer's presentation transform, its clip and the look of its kind;
+// navigation pushes and pops slide while they run; the status bar lies over the main window.
+class TreePainter {
+  public:
+    // `fieldOverlayShown`: a live line edit covers the focused text field, so its text is not
+    // painted twice.
+    void paint(QPainter& painter, double now, bool fieldOverlayShown);
+
+    ImageCache& images() { return images_; }
+
+  private:
+    void paintView(PaintContext& ctx, UIView& view);
+    void paintSubviews(PaintContext& ctx, UIView& view);
+    void paintSlide(PaintContext& ctx, UINavigationController& nav, UIView& to);
+
+    ImageCache images_;
+};

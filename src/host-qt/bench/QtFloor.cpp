@@ -1,0 +1,44 @@
+// The floor the window's launch is measured against: a bare Qt window of the phone's size with
+// one scene item. It writes the time to its first painted frame to standard error and exits.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+class FloorView : public QGraphicsView {
+  public:
+    FloorView(QGraphicsScene* scene, const QElapsedTimer& started)
+        : QGraphicsView(scene), started_(started) {}
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QGraphicsView::paintEvent(event);
+        if (!painted_) {
+            painted_ = true;
+            std::fprintf(stderr, "qt-floor: first frame painted after %.1f ms\n",
+                         static_cast<double>(started_.nsecsElapsed()) / 1e6);
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        }
+    }
+
+  private:
+    const QElapsedTimer& started_;
+    bool painted_ = false;
+};
+} // namespace
+
+int main(int argc, char** argv) {
+    QElapsedTimer started;
+    started.start();
+    QApplication app(argc, argv);
+    QGraphicsScene scene(0, 0, 375, 667);
+    scene.addRect(20, 20, 120, 80, QPen(Qt::black), QBrush(QColor(252, 98, 119)));
+    FloorView view(&scene, started);
+    view.resize(375, 667);
+    view.show();
+    return QApplication::exec();
+}

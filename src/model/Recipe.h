@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/Ingredient.h"
+#include "platform/text/CanonicalText.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Encoded picture bytes (PNG or JPEG), decoded by the screens.
+using ImageData = std::vector<std::uint8_t>;
+
+// One recipe of the catalogue. Shared by reference: the catalogue, collections and the week
+// plan hold the same object.
+class Recipe {
+  public:
+    Recipe(std::string name, std::vector<Ingredient> ingredients, std::optional<ImageData> picture,
+           std::int64_t cookingTime, std::string about);
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name);
+    const std::vector<Ingredient>& ingredients() const { return ingredients_; }
+    void setIngredients(std::vector<Ingredient> ingredients);
+    const std::optional<ImageData>& picture() const { return picture_; }
+    void setPicture(std::optional<ImageData> picture) { picture_ = std::move(picture); }
+    // Whole minutes.
+    std::int64_t cookingTime() const { return cookingTime_; }
+    void setCookingTime(std::int64_t minutes) { cookingTime_ = minutes; }
+    const std::string& about() const { return about_; }
+    void setAbout(std::string about) { about_ = std::move(about); }
+
+    // The lower-cased name and ingredient names prepared for search, so a search over the
+    // catalogue does not lower-case every recipe again. The setters keep them in step.
+    const CanonicalText& nameSearchKey() const { return nameKey_; }
+    const CanonicalTextList& ingredientSearchKeys() const { return ingredientKeys_; }
+
+  private:
+    // What a search reads first comes first, to share a cache line.
+    std::int64_t cookingTime_;
+    CanonicalText nameKey_;
+    CanonicalTextList ingredientKeys_;
+    std::string name_;
+    std::vector<Ingredient> ingredients_;
+    std::optional<ImageData> picture_;
+    std::string about_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/Dishfolio.h"
+#include "model/Recipe.h"
+#include "model/ShoppingCart.h"
+#include "model/WeekPlan.h"
+
+#include <memory>
+#include <vector>
+
+// The process-wide lists. Each is created empty on first use and lives until the process
+// ends; every screen reads and changes them in place.
+
+// The recipe catalogue that search looks through.
+std::vector<std::shared_ptr<Recipe>>& allRecipes();
+// The user's collections, in the order every list and picker shows them.
+std::vector<std::shared_ptr<Dishfolio>>& allDishfolios();
+// The week plans; the week screen uses the last one.
+std::vector<std::shared_ptr<WeekPlan>>& allWeekPlans();
+ShoppingCart& shoppingCart();

@@ -1,0 +1,84 @@
+#include "platform/ClassRegistry.h"
+
+#include <typeinfo>
+
+ClassRegistry& ClassRegistry::shared() {
+    static ClassRegistry registry;
+    return registry;
+}
+
+void ClassRegistry::add(ClassInfo info, std::type_index type) {
+    names_[type] = info.name;
+    auto name = info.name;
+    classes_[name] = std::move(info);
+}
+
+const ClassInfo* ClassRegistry::find(std::string_view name) const {
+    auto it = classes_.find(name);
+    return it != classes_.end() ? &it->second : nullptr;
+}
+
+std::string ClassRegistry::nameOf(std::type_index type) const {
+    auto it = names_.find(type);
+    return it != names_.end() ? it->second : std::string();
+}
+
+bool ClassRegistry::isKindOf(std::string_view className, std::string_view baseName) const {
+    for (const ClassInfo* c = find(className); c; c = find(c->superName)) {
+        if (c->name == baseName) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const ClassInfo::Outlet* ClassRegistry::outlet(std::string_view className, std::string_view name) const {
+    for (const ClassInfo* c = find(className); c; c = find(c->superName)) {
+        if (auto it = c->outlets.find(name); it != c->outlets.end()) {
+            return &it->second;
+        }
+    }
+    return nullptr;
+}
+
+const ClassInfo::Action* ClassRegistry::action(std::string_view className,
+                                               std::string_view selector) const {
+    for (const ClassInfo* c = find(className); c; c = find(c->superName)) {
+        if (auto it = c->actions.find(selector); it != c->actions.end()) {
+            return &it->second;
+        }
+    }
+    return nullptr;
+}
+
+const ClassInfo::UnwindAction* ClassRegistry::unwindAction(std::string_view className,
+                                                           std::string_view selector) const {
+    for (const ClassInfo* c = find(className); c; c = find(c->superName)) {
+        if (auto it = c->unwindActions.find(selector); it != c->unwindActions.end()) {
+            return &it->second;
+        }
+    }
+    return nullptr;
+}
+
+bool ClassRegistry::anyClassHasUnwindAction(std::string_view selector) const {
+    for (const auto& [name, info] : classes_) {
+        if (info.unwindActions.contains(selector)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> ClassRegistry::reuseIdentifiers(std::string_view className) const {
+    std::vector<std::string> ids;
+    for (const ClassInfo* c = find(className); c; c = find(c->superName)) {
+        ids.insert(ids.end(), c->reuseIdentifiers.begin(), c->reuseIdentifiers.end());
+    }
+    return ids;
+}
+
+std::shared_ptr<NSObject> ClassRegistry::make(std::string_view className) const {
+    const ClassInfo* c = find(className);
+    return c && c->make ? c->make() : nullptr;
+}

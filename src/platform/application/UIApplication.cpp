@@ -1,0 +1,146 @@
+#include "platform/application/UIApplication.h"
+
+#include "platform/controllers/UINavigationBar.h"
+#include "platform/text/NSString.h"
+#include "platform/views/UIScrollView.h"
+#include "platform/views/UITextField.h"
+
+#include <algorithm>
+
+namespace {
+CGSize& screen() {
+    static CGSize size{375, 667};
+    return size;
+}
+
+std::shared_ptr<UITextField> focusedField() {
+    return std::dynamic_pointer_cast<UITextField>(UIResponder::currentFirstResponder());
+}
+
+void refreshBars(UIView& view) {
+    if (auto* bar = dynamic_cast<UINavigationBar*>(&view)) {
+        bar->refresh();
+    }
+    for (const auto& sub : view.subviews()) {
+        refreshBars(*sub);
+    }
+}
+} // namespace
+
+std::shared_ptr<UIApplication> UIApplication::sharedApplication() {
+    static auto app = std::make_shared<UIApplication>();
+    return app;
+}
+
+CGSize UIApplication::screenSize() { return screen(); }
+void UIApplication::setScreenSize(CGSize size) { screen() = size; }
+
+void UIApplication::addWindow(const std::shared_ptr<UIWindow>& window) {
+    if (window && std::ranges::find(windows_, window) == windows_.end()) {
+        windows_.push_back(window);
+    }
+}
+
+void UIApplication::removeWindow(const UIWindow& window) {
+    std::erase_if(windows_, [&](const auto& w) { return w.get() == &window; });
+}
+
+std::shared_ptr<UIWindow> UIApplication::keyWindow() const {
+    return windows_.empty() ? nullptr : windows_.back();
+}
+
+std::shared_ptr<UIWindow> UIApplication::mainWindow() const {
+    return windows_.empty() ? nullptr : windows_.front();
+}
+
+void UIApplication::touchDown(CGPoint point) {
+    layoutIfNeeded();
+    auto window = keyWindow();
+    touchWindow_ = window;
+    if (window) {
+        window->touchDown(point);
+    }
+}
+
+void UIApplication::touchMove(CGPoint point) {
+    if (auto window = touchWindow_.lock()) {
+        window->touchMove(point);
+    }
+}
+
+void UIApplication::touchUp(CGPoint point) {
+    if (auto window = touchWindow_.lock()) {
+        window->touchUp(point);
+    }
+    touchWindow_.reset();
+    layoutIfNeeded();
+}
+
+void UIApplication::scrollWheel(CGPoint point, CGFloat dy) {
+    layoutIfNeeded();
+    auto window = keyWindow();
+    auto hit = window ? window->hitTest(point) : nullptr;
+    for (UIView* v = hit.get(); v; v = v->superview()) {
+        if (auto* scroll = dynamic_cast<UIScrollView*>(v)) {
+            const CGPoint before = scroll->contentOffset();
+            scroll->scrollBy({0, dy});
+            if (scroll->contentOffset() != before) {
+                break;
+            }
+        }
+    }
+    layoutIfNeeded();
+}
+
+bool UIApplication::typeText(const std::string& text) {
+    auto field = focusedField();
+    if (!field) {
+        return false;
+    }
+    field->insertText(text);
+    layoutIfNeeded();
+    return true;
+}
+
+bool UIApplication::pressDelete() {
+    auto field = focusedField();
+    if (!field) {
+        return false;
+    }
+    field->deleteBackward();
+    layoutIfNeeded();
+    return true;
+}
+
+bool UIApplication::pressReturn() {
+    auto field = focusedField();
+    if (!field) {
+        return false;
+    }
+    field->returnKey();
+    layoutIfNeeded();
+    return true;
+}
+
+void UIApplication::layoutIfNeeded() {
+    // Copy: laying out may show or close an alert window.
+    for (const auto& window : std::vector(windows_)) {
+        refreshBars(*window);
+        window->layoutIfNeeded();
+    }
+}
+
+void UIApplication::resizeWindows(CGSize size) {
+    setScreenSize(size);
+    for (const auto& window : windows_) {
+        window->setFrame({{0, 0}, size});
+    }
+    layoutIfNeeded();
+}
+
+void UIApplication::resetForTesting() {
+    windows_.clear();
+    delegate_.reset();
+    touchWindow_.reset();
+    statusBarStyle_ = UIStatusBarStyle::Default;
+}

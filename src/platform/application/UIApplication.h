@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/application/UIWindow.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class UIApplication;
+
+enum class UIStatusBarStyle { Default = 0, LightContent = 1, BlackOpaque = 2 };
+
+using LaunchOptions = std::map<std::string, std::string>;
+
+class UIApplicationDelegate {
+public:
+    virtual ~UIApplicationDelegate() = default;
+    virtual bool applicationDidFinishLaunchingWithOptions(UIApplication&, const LaunchOptions&) {
+        return true;
+    }
+    virtual void applicationWillResignActive(UIApplication&) {}
+    virtual void applicationDidEnterBackground(UIApplication&) {}
+    virtual void applicationWillEnterForeground(UIApplication&) {}
+    virtual void applicationDidBecomeActive(UIApplication&) {}
+    virtual void applicationWillTerminate(UIApplication&) {}
+    virtual std::shared_ptr<UIWindow> window() const = 0;
+    virtual void setWindow(std::shared_ptr<UIWindow> window) = 0;
+};
+
+// The one application object: its delegate, its windows (the app's and any alerts above it),
+// and the entry points through which a host or a script delivers input.
+class UIApplication : public UIResponder {
+public:
+    static std::shared_ptr<UIApplication> sharedApplication();
+    static CGSize screenSize();
+    static void setScreenSize(CGSize size);
+
+    const std::shared_ptr<UIApplicationDelegate>& delegate() const { return delegate_; }
+    void setDelegate(std::shared_ptr<UIApplicationDelegate> d) { delegate_ = std::move(d); }
+    UIStatusBarStyle statusBarStyle() const { return statusBarStyle_; }
+    void setStatusBarStyle(UIStatusBarStyle style) { statusBarStyle_ = style; }
+
+    // Windows bottom to top; the top one takes the input.
+    const std::vector<std::shared_ptr<UIWindow>>& windows() const { return windows_; }
+    void addWindow(const std::shared_ptr<UIWindow>& window);
+    void removeWindow(const UIWindow& window);
+    std::shared_ptr<UIWindow> keyWindow() const;
+    std::shared_ptr<UIWindow> mainWindow() const;
+
+    // Input. A touch stays with the window it began in.
+    void touchDown(CGPoint point);
+    void touchMove(CGPoint point);
+    void touchUp(CGPoint point);
+    // A wheel or touchpad scroll over a point (dy > 0 shows what lies further down): the
+    // nearest scroll view under the point that can still move takes it.
+    void scrollWheel(CGPoint point, CGFloat dy);
+    // Keystrokes go to the focused text field; the answer says whether one took them.
+    bool typeText(const std::string& text);
+    bool pressDelete();
+    bool pressReturn();
+
+    // Brings every window's layout up to date; hosts and scripts call it before they look.
+    void layoutIfNeeded();
+    // Resizes every window to the screen (a host window was resized).
+    void resizeWindows(CGSize size);
+
+    // Forgets windows and delegate, so tests can launch again in one process.
+    void resetForTesting();
+
+private:
+    std::shared_ptr<UIApplicationDelegate> delegate_;
+    UIStatusBarStyle statusBarStyle_ = UIStatusBarStyle::Default;
+    std::vector<std::shared_ptr<UIWindow>> windows_;
+    std::weak_ptr<UIWindow> touchWindow_;
+};

@@ -1,0 +1,152 @@
+#include "platform/controllers/UINavigationBar.h"
+
+#include <algorithm>
+
+DF_REGISTER_CLASS(UINavigationBar, UIView);
+
+UIBarButtonItemView::UIBarButtonItemView(const std::shared_ptr<UIBarButtonItem>& item)
+    : UIButton(UIButtonType::System), item_(item) {
+    addHandlerForControlEvents(
+        [](const std::shared_ptr<UIControl>& sender) {
+            if (auto view = std::dynamic_pointer_cast<UIBarButtonItemView>(sender)) {
+                if (auto i = view->item()) {
+                    i->performTap();
+                }
+            }
+        },
+        UIControlEventTouchUpInside);
+    refresh();
+}
+
+void UIBarButtonItemView::refresh() {
+    if (auto i = item()) {
+        setTitleForState(i->image() ? std::nullopt : i->title(), UIControlStateNormal);
+        setImageForState(i->image(), UIControlStateNormal);
+        setEnabled(i->isEnabled());
+    }
+}
+
+std::optional<std::string> UIBarButtonItemView::effectiveAccessibilityLabel() const {
+    auto i = item();
+    return i ? i->effectiveAccessibilityLabel() : std::nullopt;
+}
+
+UINavigationBarAppearance& UINavigationBar::appearance() {
+    static UINavigationBarAppearance shared;
+    return shared;
+}
+
+UINavigationBar::UINavigationBar()
+    : backButton_(std::make_shared<UIButton>()), titleLabel_(std::make_shared<UILabel>()) {
+    backButton_->setHidden(true);
+    backButton_->addHandlerForControlEvents(
+        [](const std::shared_ptr<UIControl>& sender) {
+            if (auto* bar = dynamic_cast<UINavigationBar*>(sender->superview()); bar && bar->backAction_) {
+                bar->backAction_();
+            }
+        },
+        UIControlEventTouchUpInside);
+    titleLabel_->setTextAlignment(NSTextAlignment::Center);
+    titleLabel_->setBold(true);
+    addSubview(backButton_);
+    addSubview(titleLabel_);
+}
+
+UIColor UINavigationBar::barTintColor() const {
+    return appearance().barTintColor.value_or(UIColor{0.97, 0.97, 0.97, 1});
+}
+
+UIColor UINavigationBar::titleColor() const {
+    auto& attrs = appearance().titleTextAttributes;
+    auto it = attrs.find(NSForegroundColorAttributeName);
+    return it != attrs.end() ? it->second : UIColor::blackColor();
+}
+
+void UINavigationBar::showItem(const std::shared_ptr<UINavigationItem>& item,
+                               std::optional<std::string> backTitle) {
+    item_ = item;
+    backTitle_ = std::move(backTitle);
+    refresh();
+}
+
+void UINavigationBar::refresh() {
+    setBackgroundColor(barTintColor());
+    setTintColor(appearance().tintColor);
+    titleLabel_->setTextColor(titleColor());
+    backButton_->setHidden(!backTitle_);
+    backButton_->setTitleForState(backTitle_, UIControlStateNormal);
+    backButton_->setAccessibilityLabel(backTitle_ ? std::optional<std::string>("Back") : std::nullopt);
+
+    // Item views are remade only when the list of items changed, so a press in progress survives.
+    auto sync = [this](std::vector<std::shared_ptr<UIBarButtonItemView>>& views,
+                       const std::vector<std::shared_ptr<UIBarButtonItem>>& items) {
+        const bool same = views.size() == items.size() &&
+                          std::equal(views.begin(), views.end(), items.begin(),
+                                     [](const auto& v, const auto& i) { return v->item() == i; });
+        if (!same) {
+            for (const auto& v : views) {
+                v->removeFromSuperview();
+            }
+            views.clear();
+            for (const auto& item : items) {
+                views.push_back(std::make_shared<UIBarButtonItemView>(item));
+                addSubview(views.back());
+            }
+        }
+        for (const auto& v : views) {
+            v->refresh();
+        }
+    };
+    const auto none = std::vector<std::shared_ptr<UIBarButtonItem>>{};
+    sync(left_, item_ ? item_->leftBarButtonItems() : none);
+    sync(right_, item_ ? item_->rightBarButtonItems() : none);
+
+    if (titleView_ && (!item_ || titleView_ != item_->titleView())) {
+        titleView_->removeFromSuperview();
+    }
+    titleView_ = item_ ? item_->titleView() : nullptr;
+    if (titleView_ && titleView_->superview() != this) {
+        addSubview(titleView_);
+    }
+    titleLabel_->setText(item_ ? item_->title() : std::nullopt);
+    titleLabel_->setHidden(titleView_ != nullptr);
+    setNeedsLayout();
+}
+
+void UINavigationBar::layoutSubviews() {
+    const CGRect b = bounds();
+    const CGFloat top = kStatusBarHeight;
+    const CGFloat h = b.height() - top;
+    auto widthOf = [](const UIButton& button) {
+        if (button.currentImage()) {
+            return 44.0;
+        }
+        const auto title = button.currentTitle().value_or("");
+        return std::max(44.0, 16.0 + 9.0 * static_cast<double>(title.size()));
+    };
+    CGFloat x = 8;
+    if (!backButton_->isHidden()) {
+        const CGFloat w = std::min<CGFloat>(110, widthOf(*backButton_) + 12);
+        backButton_->setFrame(CGRectMake(x, top, w, h));
+        x += w;
+    }
+    for (const auto& v : left_) {
+        const CGFloat w = widthOf(*v);
+        v->setFrame(CGRectMake(x, top, w, h));
+        x += w;
+    }
+    CGFloat right = b.width() - 8;
+    for (const auto& v : right_) {
+        const CGFloat w = widthOf(*v);
+        right -= w;
+        v->setFrame(CGRectMake(right, top, w, h));
+    }
+    const CGFloat side = std::max(x, b.width() - right);
+    const CGRect titleRect = CGRectMake(side, top, std::max<CGFloat>(0, b.width() - 2 * side), h);
+    titleLabel_->setFrame(titleRect);
+    if (titleView_) {
+        const CGSize size = titleView_->frame().size;
+        titleView_->setFrame(CGRectMake((b.width() - size.width) / 2, top + (h - size.height) / 2,
+                                        size.width, size.height));
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/controllers/UIAppearance.h"
+#include "platform/controllers/UINavigationItem.h"
+#include "platform/views/UIButton.h"
+#include "platform/views/UILabel.h"
+
+#include <functional>
+
+// The button that stands for a bar button item inside a bar.
+class UIBarButtonItemView : public UIButton {
+public:
+    explicit UIBarButtonItemView(const std::shared_ptr<UIBarButtonItem>& item);
+    std::shared_ptr<UIBarButtonItem> item() const { return item_.lock(); }
+    // Takes the item's current title, image and state.
+    void refresh();
+    std::string kind() const override { return "barButton"; }
+    std::optional<std::string> effectiveAccessibilityLabel() const override;
+
+private:
+    std::weak_ptr<UIBarButtonItem> item_;
+};
+
+// Shows the top item of a navigation stack: the back button, the title (or title view) and
+// the bar button items, in the look of the bar appearance.
+class UINavigationBar : public UIView {
+public:
+    static UINavigationBarAppearance& appearance();
+    static constexpr CGFloat kBarHeight = 44;
+    static constexpr CGFloat kStatusBarHeight = 20;
+
+    UINavigationBar();
+
+    // The back title is absent on the root screen.
+    void showItem(const std::shared_ptr<UINavigationItem>& item,
+                  std::optional<std::string> backTitle);
+    void setBackAction(std::function<void()> action) { backAction_ = std::move(action); }
+    // Re-reads titles and buttons of the shown item (they may change at any time).
+    void refresh();
+
+    const std::shared_ptr<UINavigationItem>& topItem() const { return item_; }
+    const std::shared_ptr<UIButton>& backButton() const { return backButton_; }
+    const std::shared_ptr<UILabel>& titleLabel() const { return titleLabel_; }
+    UIColor barTintColor() const;
+    UIColor titleColor() const;
+
+    void layoutSubviews() override;
+    std::string kind() const override { return "navigationBar"; }
+
+private:
+    std::shared_ptr<UINavigationItem> item_;
+    std::optional<std::string> backTitle_;
+    std::shared_ptr<UIButton> backButton_;
+    std::shared_ptr<UILabel> titleLabel_;
+    std::shared_ptr<UIView> titleView_;
+    std::vector<std::shared_ptr<UIBarButtonItemView>> left_;
+    std::vector<std::shared_ptr<UIBarButtonItemView>> right_;
+    std::function<void()> backAction_;
+};

@@ -1,0 +1,351 @@
+#include "platform/driver/CommandExecutor.h"
+
+#include "platform/animation/CAMediaTiming.h"
+#include "platform/application/UIAlertView.h"
+#include "platform/controllers/UINavigationBar.h"
+#include "platform/controllers/UITabBar.h"
+#include "platform/driver/CommandParser.h"
+#include "platform/driver/Keystrokes.h"
+#include "platform/driver/ScreenPrinter.h"
+#include "platform/driver/ScriptText.h"
+#include "platform/driver/TouchInput.h"
+#include "platform/driver/ViewDescription.h"
+#include "platform/views/UISlider.h"
+#include "platform/views/UITableView.h"
+#include "platform/views/UITextField.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+StepOutcome done() {
+    return {};
+}
+StepOutcome failed(std::string why) {
+    return {std::move(why), {}, false};
+}
+StepOutcome failedIf(std::optional<std::string> why) {
+    return {std::move(why), {}, false};
+}
+
+std::string counted(long n, const std::string& one, const std::string& many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string scopeText(const Scopes& scopes) {
+    std::string text;
+    for (const auto& scope : scopes) {
+        text += (text.empty() ? " in " : " / ") + quotedText(scope);
+    }
+    return text;
+}
+
+// Several matches: how many, and a scope that would single out the first.
+std::string ambiguity(std::size_t count, const std::string& what, const UIView& first) {
+    const auto hint = nearestContainerLabels(first, 2);
+    return std::to_string(count) + " " + what + " are on screen; add a scope" +
+           (hint.empty() ? " (none of them is inside a labelled container)"
+                         : ", such as" + scopeText(hint));
+}
+
+std::string number(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", value);
+    return buffer;
+}
+
+std::shared_ptr<UITextField> focusedField() {
+    return std::dynamic_pointer_cast<UITextField>(UIResponder::currentFirstResponder());
+}
+
+const char* const kNoField = "no focused text field (tap one first)";
+} // namespace
+
+CommandExecutor::CommandExecutor(UIApplication& app, DriverHooks hooks)
+    : app_(app), hooks_(std::move(hooks)), finder_(app) {}
+
+StepOutcome CommandExecutor::execute(const DriverCommand& command) {
+    app_.layoutIfNeeded();
+    auto outcome = std::visit([this](const auto& c) { return run(c); }, command);
+    app_.layoutIfNeeded();
+    return outcome;
+}
+
+std::variant<std::shared_ptr<UIView>, std::string>
+CommandExecutor::labelledView(const std::string& label, const Scopes& scopes) {
+    const ViewQuery query{[&](const UIView& v) { return labelled(v, label); }, scopes, true};
+    const auto found = finder_.search(query, ViewFinder::Afterwards::StayScrolled);
+    if (found.empty()) {
+        return "no view labelled " + quotedText(label) + scopeText(scopes) + " on screen";
+    }
+    if (found.size() > 1) {
+        return ambiguity(found.size(), "views labelled " + quotedText(label), *found.front());
+    }
+    finder_.reveal(*found.front());
+    return found.front();
+}
+
+std::variant<std::shared_ptr<UITableViewCell>, std::string>
+CommandExecutor::rowCell(const NSIndexPath& path, const Scopes& scopes) {
+    const ViewQuery query{
+        [](const UIView& v) { return dynamic_cast<const UITableView*>(&v) != nullptr; }, scopes,
+        false};
+    const auto tables = finder_.onScreen(query);
+    if (tables.empty()) {
+        return "no table" + scopeText(scopes) + " on screen";
+    }
+    if (tables.size() > 1) {
+        return ambiguity(tables.size(), "tables", *tables.front());
+    }
+    auto& table = static_cast<UITableView&>(*tables.front());
+    const long sections = table.numberOfSections();
+    if (path.section >= sections) {
+        return "section " + std::to_string(path.section) + " is out of range: the table has " +
+               counted(sections, "section", "sections");
+    }
+    const long rows = table.numberOfRowsInSection(path.section);
+    if (path.row >= rows) {
+        return "row " + std::to_string(path.row) + " is out of range: section " +
+               std::to_string(path.section) + " has " + counted(rows, "row", "rows");
+    }
+    if (table.isScrollEnabled()) {
+        table.scrollRectToVisible(table.rectForRowAtIndexPath(path));
+        app_.layoutIfNeeded();
+    }
+    auto cell = table.cellForRowAtIndexPath(path);
+    if (!cell) {
+        return "row " + std::to_string(path.section) + " " + std::to_string(path.row) +
+               " is not on screen and its table does not scroll";
+    }
+    finder_.reveal(*cell);
+    return cell;
+}
+
+StepOutcome CommandExecutor::run(const TabCommand& c) {
+    const ViewQuery tabs{
+        [](const UIView& v) { return dynamic_cast<const UITabBarButton*>(&v) != nullptr; },
+        {},
+        false};
+    std::vector<std::string> titles;
+    for (const auto& tab : finder_.onScreen(tabs)) {
+        const auto title = static_cast<const UITabBarButton&>(*tab).item()->title();
+        if (title == c.title || labelled(*tab, c.title)) {
+            return failedIf(TouchInput::tapView(app_, *tab));
+        }
+        titles.push_back(quotedText(title.value_or("")));
+    }
+    if (titles.empty()) {
+        return failed("no tab bar on screen");
+    }
+    std::string list;
+    for (const auto& t : titles) {
+        list += (list.empty() ? "" : ", ") + t;
+    }
+    return failed("no tab " + quotedText(c.title) + "; the tabs are " + list);
+}
+
+StepOutcome CommandExecutor::run(const TapCommand& c) {
+    auto target = labelledView(c.label, c.scopes);
+    if (auto* why = std::get_if<std::string>(&target)) {
+        return failed(*why);
+    }
+    return failedIf(TouchInput::tapView(app_, *std::get<std::shared_ptr<UIView>>(target)));
+}
+
+StepOutcome CommandExecutor::run(const RowCommand& c) {
+    auto cell = rowCell(c.path, c.scopes);
+    if (auto* why = std::get_if<std::string>(&cell)) {
+        return failed(*why);
+    }
+    return failedIf(TouchInput::tapView(app_, *std::get<std::shared_ptr<UITableViewCell>>(cell)));
+}
+
+StepOutcome CommandExecutor::run(const SwipeDeleteCommand& c) {
+    auto found = rowCell(c.path, c.scopes);
+    if (auto* why = std::get_if<std::string>(&found)) {
+        return failed(*why);
+    }
+    const auto cell = std::get<std::shared_ptr<UITableViewCell>>(found);
+    const CGRect b = cell->bounds();
+    const CGFloat width = std::max(b.width() * 0.6, UIWindow::kSwipeDistance + 2);
+    const CGPoint start =
+        cell->convertPointToView({b.minX() + b.width() * 0.8, b.center().y}, nullptr);
+    const CGPoint end{start.x - width, start.y};
+    if (auto why = TouchInput::whyTouchMisses(app_, *cell, start)) {
+        return failed(*why);
+    }
+    TouchInput::drag(app_, start, end);
+    app_.layoutIfNeeded();
+    if (!cell->isShowingDeleteConfirmation()) {
+        return failed("row " + std::to_string(c.path.section) + " " + std::to_string(c.path.row) +
+                      " shows no Delete button after a leftward swipe (its table does not let it "
+                      "be deleted)");
+    }
+    return failedIf(TouchInput::tapView(app_, *cell->deleteConfirmationButton()));
+}
+
+StepOutcome CommandExecutor::run(const TypeCommand& c) {
+    if (!focusedField()) {
+        return failed(kNoField);
+    }
+    const auto keys = keystrokesFor(c.text);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!app_.typeText(keys[i])) {
+            return failed("the field lost focus after " + std::to_string(i) + " of " +
+                          std::to_string(keys.size()) + " keystrokes");
+        }
+    }
+    return done();
+}
+
+StepOutcome CommandExecutor::run(const DeleteCommand& c) {
+    for (long i = 0; i < c.count; ++i) {
+        if (!app_.pressDelete()) {
+            return failed(i == 0 ? kNoField
+                                 : "the field lost focus after " + std::to_string(i) + " of " +
+                                       std::to_string(c.count) + " deletes");
+        }
+    }
+    return done();
+}
+
+StepOutcome CommandExecutor::run(const ReturnCommand&) {
+    return app_.pressReturn() ? done() : failed(kNoField);
+}
+
+StepOutcome CommandExecutor::run(const SlideCommand& c) {
+    auto found = labelledView(c.label, c.scopes);
+    if (auto* why = std::get_if<std::string>(&found)) {
+        return failed(*why);
+    }
+    const auto view = std::get<std::shared_ptr<UIView>>(found);
+    auto* slider = dynamic_cast<UISlider*>(view.get());
+    if (!slider) {
+        return failed(nameOfView(*view) + " is not a slider");
+    }
+    if (!slider->isEnabled()) {
+        return failed(nameOfView(*view) + " is disabled");
+    }
+    const float low = slider->minimumValue();
+    const float high = slider->maximumValue();
+    if (c.target == SlideCommand::Target::Value && (c.value < low || c.value > high)) {
+        return failed(number(c.value) + " is outside the range of " + nameOfView(*view) + ", " +
+                      number(low) + " to " + number(high));
+    }
+    const CGRect b = slider->bounds();
+    // Past either end the thumb stops at the limit itself.
+    const CGFloat targetX = c.target == SlideCommand::Target::Maximum ? b.maxX() + 20
+                            : c.target == SlideCommand::Target::Minimum
+                                ? b.minX() - 20
+                                : slider->xForValue(c.value);
+    const CGPoint thumb =
+        slider->convertPointToView({slider->xForValue(slider->value()), b.center().y}, nullptr);
+    const CGPoint target = slider->convertPointToView({targetX, b.center().y}, nullptr);
+    if (auto why = TouchInput::whyTouchMisses(app_, *slider, thumb)) {
+        return failed(*why);
+    }
+    TouchInput::drag(app_, thumb, target);
+    const float wanted = c.target == SlideCommand::Target::Maximum   ? high
+                         : c.target == SlideCommand::Target::Minimum ? low
+                                                                     : c.value;
+    const float tolerance = c.target == SlideCommand::Target::Value ? (high - low) * 1e-4f : 0;
+    if (std::abs(slider->value() - wanted) > tolerance) {
+        return failed(nameOfView(*view) + " stopped at " + number(slider->value()) + ", not " +
+                      number(wanted));
+    }
+    return done();
+}
+
+StepOutcome CommandExecutor::run(const BackCommand&) {
+    const ViewQuery backButtons{[](const UIView& v) {
+                                    const auto* bar =
+                                        dynamic_cast<const UINavigationBar*>(v.superview());
+                                    return bar && bar->backButton().get() == &v;
+                                },
+                                {},
+                                false};
+    const auto found = finder_.onScreen(backButtons);
+    if (found.empty()) {
+        return failed("no back button on screen");
+    }
+    if (found.size() > 1) {
+        return failed(std::to_string(found.size()) + " back buttons are on screen");
+    }
+    return failedIf(TouchInput::tapView(app_, *found.front()));
+}
+
+StepOutcome CommandExecutor::run(const AlertCommand& c) {
+    const ViewQuery alerts{
+        [](const UIView& v) { return dynamic_cast<const UIAlertView*>(&v) != nullptr; }, {}, false};
+    const auto found = finder_.onScreen(alerts);
+    if (found.empty()) {
+        return failed("no alert is showing");
+    }
+    const auto& alert = static_cast<const UIAlertView&>(*found.back());
+    std::string titles;
+    for (const auto& button : alert.buttons()) {
+        if (button->currentTitle() == c.button) {
+            return failedIf(TouchInput::tapView(app_, *button));
+        }
+        titles += (titles.empty() ? "" : ", ") + quotedText(button->currentTitle().value_or(""));
+    }
+    return failed("the alert " + quotedText(alert.title().value_or("")) + " has no button " +
+                  quotedText(c.button) + "; its buttons are " + (titles.empty() ? "none" : titles));
+}
+
+StepOutcome CommandExecutor::run(const PrintCommand&) {
+    return {std::nullopt, ScreenPrinter::print(app_), false};
+}
+
+StepOutcome CommandExecutor::run(const ExpectCommand& c) {
+    const ViewQuery query{
+        [&](const UIView& v) { return labelled(v, c.text) || v.displayedText() == c.text; },
+        c.scopes, true};
+    const auto found = finder_.search(query, ViewFinder::Afterwards::ScrollBack);
+    if (c.present && found.empty()) {
+        return failed(quotedText(c.text) + scopeText(c.scopes) + " is not on screen");
+    }
+    if (!c.present && !found.empty()) {
+        return failed(quotedText(c.text) + scopeText(c.scopes) +
+                      " is on screen: " + nameOfView(*found.front()));
+    }
+    return done();
+}
+
+StepOutcome CommandExecutor::run(const WaitCommand& c) {
+    if (hooks_.advanceTime) {
+        hooks_.advanceTime(c.seconds);
+    } else {
+        CASetCurrentMediaTime(CACurrentMediaTime() + c.seconds);
+    }
+    return done();
+}
+
+StepOutcome CommandExecutor::run(const TapAtCommand& c) {
+    TouchInput::tapAt(app_, c.point);
+    return done();
+}
+
+StepOutcome CommandExecutor::run(const DragCommand& c) {
+    TouchInput::drag(app_, c.from, c.to);
+    return done();
+}
+
+StepOutcome CommandExecutor::run(const ScreenshotCommand& c) {
+    if (!hooks_.saveScreenshot) {
+        return failed("screenshots need the window host; the headless driver paints nothing");
+    }
+    return failedIf(hooks_.saveScreenshot(c.path));
+}
+
+StepOutcome CommandExecutor::run(const HelpCommand&) {
+    std::string help = "commands (texts with spaces go in double quotes):\n";
+    for (const auto& usage : commandUsages()) {
+        help += "  " + usage + "\n";
+    }
+    return {std::nullopt, help, false};
+}
+
+StepOutcome CommandExecutor::run(const QuitCommand&) {
+    return {std::nullopt, {}, true};
+}

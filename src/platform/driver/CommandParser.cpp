@@ -1,0 +1,269 @@
+#include "platform/driver/CommandParser.h"
+
+#include "platform/driver/ScriptText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+using Args = std::vector<ScriptWord>;
+using Built = std::variant<DriverCommand, ParseError>;
+
+constexpr long kMaxDeleteCount = 100000;
+
+// How a command's words are read: its positional words, then `in SCOPE / SCOPE ...` when scoped.
+struct Syntax {
+    std::string_view name;
+    std::string_view usage;
+    std::size_t minArgs;
+    std::size_t maxArgs;
+    bool scoped;
+    std::function<Built(const Args&, Scopes)> build;
+};
+
+ParseError error(std::string_view name, const std::string& why) {
+    return {std::string(name) + ": " + why};
+}
+
+std::optional<long> wholeNumber(std::string_view text) {
+    long value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> realNumber(std::string_view text) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<ParseError> readIndexPath(std::string_view name, const Args& args,
+                                        NSIndexPath& path) {
+    const auto section = wholeNumber(args[0].text);
+    const auto row = wholeNumber(args[1].text);
+    if (!section || !row) {
+        return error(name, "section and row are whole numbers from 0, not " +
+                               quotedText(args[section ? 1 : 0].text));
+    }
+    path = {*section, *row};
+    return std::nullopt;
+}
+
+std::optional<ParseError> readPoint(std::string_view name, const Args& args, std::size_t first,
+                                    CGPoint& p) {
+    const auto x = realNumber(args[first].text);
+    const auto y = realNumber(args[first + 1].text);
+    if (!x || !y) {
+        return error(name, "coordinates are numbers in points, not " +
+                               quotedText(args[first + (x ? 1 : 0)].text));
+    }
+    p = {*x, *y};
+    return std::nullopt;
+}
+
+const std::vector<Syntax>& syntaxes() {
+    static const std::vector<Syntax> table = {
+        {"tab", "tab TITLE", 1, 1, false,
+         [](const Args& a, Scopes) -> Built { return TabCommand{a[0].text}; }},
+        {"tap", "tap LABEL [in SCOPE / SCOPE ...]", 1, 1, true,
+         [](const Args& a, Scopes s) -> Built {
+             return TapCommand{a[0].text, std::move(s)};
+         }},
+        {"row", "row SECTION ROW [in SCOPE / SCOPE ...]", 2, 2, true,
+         [](const Args& a, Scopes s) -> Built {
+             RowCommand c{{}, std::move(s)};
+             if (auto bad = readIndexPath("row", a, c.path)) {
+                 return *bad;
+             }
+             return c;
+         }},
+        {"swipe-delete", "swipe-delete SECTION ROW [in SCOPE / SCOPE ...]", 2, 2, true,
+         [](const Args& a, Scopes s) -> Built {
+             SwipeDeleteCommand c{{}, std::move(s)};
+             if (auto bad = readIndexPath("swipe-delete", a, c.path)) {
+                 return *bad;
+             }
+             return c;
+         }},
+        {"type", "type TEXT", 1, 1, false,
+         [](const Args& a, Scopes) -> Built { return TypeCommand{a[0].text}; }},
+        {"delete", "delete [COUNT]", 0, 1, false,
+         [](const Args& a, Scopes) -> Built {
+             if (a.empty()) {
+                 return DeleteCommand{};
+             }
+             const auto count = wholeNumber(a[0].text);
+             if (!count || *count < 1 || *count > kMaxDeleteCount) {
+                 return error("delete", "the count is a whole number from 1 to " +
+                                            std::to_string(kMaxDeleteCount) + ", not " +
+                                            quotedText(a[0].text));
+             }
+             return DeleteCommand{*count};
+         }},
+        {"return", "return", 0, 0, false,
+         [](const Args&, Scopes) -> Built { return ReturnCommand{}; }},
+        {"slide", "slide LABEL VALUE|max|min [in SCOPE / SCOPE ...]", 2, 2, true,
+         [](const Args& a, Scopes s) -> Built {
+             SlideCommand c{a[0].text, SlideCommand::Target::Value, 0, std::move(s)};
+             if (!a[1].quoted && a[1].text == "max") {
+                 c.target = SlideCommand::Target::Maximum;
+             } else if (!a[1].quoted && a[1].text == "min") {
+                 c.target = SlideCommand::Target::Minimum;
+             } else {
+                 const auto v = realNumber(a[1].text);
+                 if (!v || std::abs(*v) > std::numeric_limits<float>::max()) {
+                     return error("slide", "the value is a number, max or min, not " +
+                                               quotedText(a[1].text));
+                 }
+                 c.value = static_cast<float>(*v);
+             }
+             return c;
+         }},
+        {"back", "back", 0, 0, false, [](const Args&, Scopes) -> Built { return BackCommand{}; }},
+        {"alert", "alert BUTTON", 1, 1, false,
+         [](const Args& a, Scopes) -> Built { return AlertCommand{a[0].text}; }},
+        {"print", "print", 0, 0, false,
+         [](const Args&, Scopes) -> Built { return PrintCommand{}; }},
+        {"expect", "expect TEXT [in SCOPE / SCOPE ...]", 1, 1, true,
+         [](const Args& a, Scopes s) -> Built {
+             return ExpectCommand{a[0].text, true, std::move(s)};
+         }},
+        {"expect-not", "expect-not TEXT [in SCOPE / SCOPE ...]", 1, 1, true,
+         [](const Args& a, Scopes s) -> Built {
+             return ExpectCommand{a[0].text, false, std::move(s)};
+         }},
+        {"wait", "wait SECONDS", 1, 1, false,
+         [](const Args& a, Scopes) -> Built {
+             const auto seconds = realNumber(a[0].text);
+             if (!seconds || *seconds < 0) {
+                 return error("wait", "the time is a number of seconds from 0, not " +
+                                          quotedText(a[0].text));
+             }
+             return WaitCommand{*seconds};
+         }},
+        {"tap-at", "tap-at X Y", 2, 2, false,
+         [](const Args& a, Scopes) -> Built {
+             TapAtCommand c;
+             if (auto bad = readPoint("tap-at", a, 0, c.point)) {
+                 return *bad;
+             }
+             return c;
+         }},
+        {"drag", "drag X1 Y1 X2 Y2", 4, 4, false,
+         [](const Args& a, Scopes) -> Built {
+             DragCommand c;
+             if (auto bad = readPoint("drag", a, 0, c.from)) {
+                 return *bad;
+             }
+             if (auto bad = readPoint("drag", a, 2, c.to)) {
+                 return *bad;
+             }
+             return c;
+         }},
+        {"screenshot", "screenshot FILE.png", 1, 1, false,
+         [](const Args& a, Scopes) -> Built {
+             if (a[0].text.empty()) {
+                 return error("screenshot", "the file name is empty");
+             }
+             return ScreenshotCommand{a[0].text};
+         }},
+        {"help", "help", 0, 0, false, [](const Args&, Scopes) -> Built { return HelpCommand{}; }},
+        {"quit", "quit", 0, 0, false, [](const Args&, Scopes) -> Built { return QuitCommand{}; }},
+    };
+    return table;
+}
+
+bool isBare(const ScriptWord& word, std::string_view text) {
+    return !word.quoted && word.text == text;
+}
+
+// Reads `SCOPE / SCOPE ...` (the words after `in`).
+std::variant<Scopes, ParseError> scopeList(const Syntax& syntax, Args::const_iterator begin,
+                                           Args::const_iterator end) {
+    Scopes scopes;
+    bool wantScope = true;
+    for (auto it = begin; it != end; ++it) {
+        const bool separator = isBare(*it, "/");
+        if (wantScope == separator) {
+            return error(syntax.name, separator
+                                          ? "a container label is missing before /"
+                                          : "container labels are separated by / (" +
+                                                quotedText(it->text) + " follows another label)");
+        }
+        if (!separator) {
+            scopes.push_back(it->text);
+        }
+        wantScope = separator;
+    }
+    if (scopes.empty()) {
+        return error(syntax.name, "in needs a container label");
+    }
+    if (wantScope) {
+        return error(syntax.name, "a container label is missing after /");
+    }
+    return scopes;
+}
+} // namespace
+
+ParsedLine parseScriptLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line[first] == '#') {
+        return BlankLine{};
+    }
+    auto split = splitScriptLine(line);
+    if (split.error) {
+        return ParseError{*split.error};
+    }
+    const std::string& name = split.words.front().text;
+    const auto& table = syntaxes();
+    const auto syntax =
+        std::find_if(table.begin(), table.end(), [&](const Syntax& s) { return s.name == name; });
+    if (syntax == table.end()) {
+        // A long run of garbage is not worth echoing whole.
+        const std::string shown =
+            name.size() > 40 ? quotedText(name.substr(0, 40)) + "..." : quotedText(name);
+        return ParseError{"unknown command " + shown + " (help lists the commands)"};
+    }
+    const Args all(split.words.begin() + 1, split.words.end());
+    Args args = all;
+    Scopes scopes;
+    if (syntax->scoped && args.size() > syntax->maxArgs && isBare(args[syntax->maxArgs], "in")) {
+        auto read =
+            scopeList(*syntax, all.begin() + static_cast<long>(syntax->maxArgs) + 1, all.end());
+        if (auto* bad = std::get_if<ParseError>(&read)) {
+            return *bad;
+        }
+        scopes = std::get<Scopes>(std::move(read));
+        args.resize(syntax->maxArgs);
+    }
+    if (args.size() < syntax->minArgs || args.size() > syntax->maxArgs) {
+        const std::string why = args.size() < syntax->minArgs ? "missing words" : "too many words";
+        return error(name,
+                     why + " (quote texts with spaces); usage: " + std::string(syntax->usage));
+    }
+    auto built = syntax->build(args, std::move(scopes));
+    if (auto* bad = std::get_if<ParseError>(&built)) {
+        return *bad;
+    }
+    return std::get<DriverCommand>(std::move(built));
+}
+
+std::vector<std::string> commandUsages() {
+    std::vector<std::string> usages;
+    for (const auto& s : syntaxes()) {
+        usages.emplace_back(s.usage);
+    }
+    return usages;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "platform/views/NSIndexPath.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+// One step of a driver script. Scopes name the accessibility labels of enclosing containers,
+// outermost first: `tap "Delete" in "Wednesday" / "Lunch"`.
+using Scopes = std::vector<std::string>;
+
+struct TabCommand {
+    std::string title;
+    friend bool operator==(const TabCommand&, const TabCommand&) = default;
+};
+struct TapCommand {
+    std::string label;
+    Scopes scopes;
+    friend bool operator==(const TapCommand&, const TapCommand&) = default;
+};
+struct RowCommand {
+    NSIndexPath path;
+    Scopes scopes;
+    friend bool operator==(const RowCommand&, const RowCommand&) = default;
+};
+struct SwipeDeleteCommand {
+    NSIndexPath path;
+    Scopes scopes;
+    friend bool operator==(const SwipeDeleteCommand&, const SwipeDeleteCommand&) = default;
+};
+struct TypeCommand {
+    std::string text;
+    friend bool operator==(const TypeCommand&, const TypeCommand&) = default;
+};
+struct DeleteCommand {
+    long count = 1;
+    friend bool operator==(const DeleteCommand&, const DeleteCommand&) = default;
+};
+struct ReturnCommand {
+    friend bool operator==(const ReturnCommand&, const ReturnCommand&) = default;
+};
+struct SlideCommand {
+    enum class Target { Value, Maximum, Minimum };
+    std::string label;
+    Target target = Target::Value;
+    float value = 0; // for Target::Value
+    Scopes scopes;
+    friend bool operator==(const SlideCommand&, const SlideCommand&) = default;
+};
+struct BackCommand {
+    friend bool operator==(const BackCommand&, const BackCommand&) = default;
+};
+struct AlertCommand {
+    std::string button;
+    friend bool operator==(const AlertCommand&, const AlertCommand&) = default;
+};
+struct PrintCommand {
+    friend bool operator==(const PrintCommand&, const PrintCommand&) = default;
+};
+struct ExpectCommand {
+    std::string text;
+    bool present = true; // false for expect-not
+    Scopes scopes;
+    friend bool operator==(const ExpectCommand&, const ExpectCommand&) = default;
+};
+struct WaitCommand {
+    double seconds = 0;
+    friend bool operator==(const WaitCommand&, const WaitCommand&) = default;
+};
+struct TapAtCommand {
+    CGPoint point;
+    friend bool operator==(const TapAtCommand&, const TapAtCommand&) = default;
+};
+struct DragCommand {
+    CGPoint from;
+    CGPoint to;
+    friend bool operator==(const DragCommand&, const DragCommand&) = default;
+};
+struct ScreenshotCommand {
+    std::string path;
+    friend bool operator==(const ScreenshotCommand&, const ScreenshotCommand&) = default;
+};
+struct HelpCommand {
+    friend bool operator==(const HelpCommand&, const HelpCommand&) = default;
+};
+struct QuitCommand {
+    friend bool operator==(const QuitCommand&, const QuitCommand&) = default;
+};
+
+using DriverCommand =
+    std::variant<TabCommand, TapCommand, RowCommand, SwipeDeleteCommand, TypeCommand, DeleteCommand,
+                 ReturnCommand, SlideCommand, BackCommand, AlertCommand, PrintCommand,
+                 ExpectCommand, WaitCommand, TapAtCommand, DragCommand, ScreenshotCommand,
+                 HelpCommand, QuitCommand>;

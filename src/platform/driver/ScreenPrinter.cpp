@@ -1,0 +1,108 @@
+#include "platform/driver/ScreenPrinter.h"
+
+#include "platform/application/UIAlertView.h"
+#include "platform/controllers/UINavigationBar.h"
+#include "platform/controllers/UITabBar.h"
+#include "platform/driver/ScriptText.h"
+#include "platform/driver/ViewDescription.h"
+#include "platform/driver/ViewVisibility.h"
+
+namespace {
+std::string joined(const std::vector<std::string>& parts) {
+    if (parts.empty()) {
+        return "none";
+    }
+    std::string out;
+    for (const auto& part : parts) {
+        out += (out.empty() ? "" : ", ") + part;
+    }
+    return out;
+}
+
+std::string barItems(const std::vector<std::shared_ptr<UIBarButtonItem>>& items) {
+    std::vector<std::string> parts;
+    for (const auto& item : items) {
+        const auto label = item->effectiveAccessibilityLabel();
+        std::string part = label ? quotedText(*label) : "(no label)";
+        parts.push_back(item->isEnabled() ? part : part + " [disabled]");
+    }
+    return joined(parts);
+}
+
+std::string navigationLine(const UINavigationBar& bar) {
+    const auto& item = bar.topItem();
+    std::string title = "none";
+    if (item && item->titleView()) {
+        title = describeView(*item->titleView());
+    } else if (auto text = bar.titleLabel()->text()) {
+        title = quotedText(*text);
+    }
+    const auto& back = *bar.backButton();
+    const auto backTitle = back.isHidden() ? std::nullopt : back.currentTitle();
+    const auto none = std::vector<std::shared_ptr<UIBarButtonItem>>{};
+    return "navigation: " + title + "; back: " + (backTitle ? quotedText(*backTitle) : "none") +
+           "; left: " + barItems(item ? item->leftBarButtonItems() : none) +
+           "; right: " + barItems(item ? item->rightBarButtonItems() : none) + "\n";
+}
+
+std::string tabsLine(const UITabBar& bar) {
+    std::vector<std::string> parts;
+    const auto& items = bar.items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::string part = quotedText(items[i]->title().value_or(""));
+        parts.push_back(static_cast<long>(i) == bar.selectedIndex() ? part + " [selected]" : part);
+    }
+    return "tabs: " + joined(parts) + "\n";
+}
+
+std::string alertLine(const UIAlertView& alert) {
+    std::vector<std::string> buttons;
+    for (const auto& title : alert.buttonTitles()) {
+        buttons.push_back(quotedText(title));
+    }
+    std::string line = "alert: " + (alert.title() ? quotedText(*alert.title()) : "none");
+    if (alert.message()) {
+        line += "; message: " + quotedText(*alert.message());
+    }
+    return line + "; buttons: " + joined(buttons) + "\n";
+}
+
+// A view is printed when some of it shows or something inside it does.
+std::vector<bool> printed(const std::vector<ShownView>& views) {
+    std::vector<bool> keep(views.size(), false);
+    for (std::size_t i = views.size(); i-- > 0;) {
+        if (views[i].onScreen) {
+            keep[i] = true;
+        }
+        if (keep[i] && views[i].parent >= 0) {
+            keep[static_cast<std::size_t>(views[i].parent)] = true;
+        }
+    }
+    return keep;
+}
+} // namespace
+
+std::string ScreenPrinter::print(const UIApplication& app) {
+    std::string header;
+    std::string tree;
+    for (const auto& window : app.windows()) {
+        const auto views = shownViewsOf(*window);
+        const auto keep = printed(views);
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            if (!keep[i]) {
+                continue;
+            }
+            const UIView& view = *views[i].view;
+            if (const auto* bar = dynamic_cast<const UINavigationBar*>(&view)) {
+                header += navigationLine(*bar);
+            } else if (const auto* tabs = dynamic_cast<const UITabBar*>(&view)) {
+                header += tabsLine(*tabs);
+            } else if (const auto* alert = dynamic_cast<const UIAlertView*>(&view)) {
+                header += alertLine(*alert);
+            }
+            tree += std::string(static_cast<std::size_t>(views[i].depth) * 2, ' ') +
+                    describeView(view) + "\n";
+        }
+    }
+    return header + tree;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The words of a script line. Words are separated by spaces or tabs; a word in double quotes
+// may hold spaces and the escapes \" \\ \n \t \xNN (one raw byte) \uXXXX and \U00XXXXXX (a
+// Unicode scalar value). Outside quotes every byte stands for itself.
+struct ScriptWord {
+    std::string text;
+    bool quoted = false;
+    friend bool operator==(const ScriptWord&, const ScriptWord&) = default;
+};
+
+struct ScriptWords {
+    std::vector<ScriptWord> words;
+    std::optional<std::string> error; // why the line cannot be split into words
+};
+
+ScriptWords splitScriptLine(std::string_view line);
+
+// The text in double quotes, escaped so that splitScriptLine reads it back exactly: quotes,
+// backslashes and control characters as escapes, bytes that are not UTF-8 as \xNN.
+std::string quotedText(std::string_view text);

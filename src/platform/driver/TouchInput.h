@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/application/UIApplication.h"
+
+#include <optional>
+#include <string>
+
+// Touches as a person makes them, sent through the application's input path, in window
+// coordinates.
+namespace TouchInput {
+
+CGPoint centreInWindow(const UIView& view);
+// Why a touch at the point would not reach the view (something covers it, or it takes no
+// touches); nothing when it would.
+std::optional<std::string> whyTouchMisses(UIApplication& app, const UIView& target, CGPoint point);
+// Taps the centre of the view once the layout is current, or says why it cannot.
+std::optional<std::string> tapView(UIApplication& app, const UIView& view);
+
+void tapAt(UIApplication& app, CGPoint point);
+// Down at `from`, a move every few points, up at `to`.
+void drag(UIApplication& app, CGPoint from, CGPoint to);
+
+} // namespace TouchInput

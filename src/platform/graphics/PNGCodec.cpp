@@ -1,0 +1,58 @@
+#include "platform/graphics/PNGCodec.h"
+
+#include <algorithm>
+#include <array>
+#include <png.h>
+
+namespace {
+
+// libpng's simplified API: it keeps its error jumps to itself, so none cross C++ frames here.
+png_image emptyImage() {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    return image;
+}
+
+} // namespace
+
+bool hasPNGSignature(std::span<const uint8_t> data) {
+    static constexpr std::array<uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return data.size() >= kSignature.size() &&
+           std::equal(kSignature.begin(), kSignature.end(), data.begin());
+}
+
+std::shared_ptr<CGImage> decodePNG(std::span<const uint8_t> data) {
+    png_image image = emptyImage();
+    if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) {
+        return nullptr;
+    }
+    if (!CGImage::allowsSize(image.width, image.height)) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    // Not PNG_IMAGE_SIZE: it computes in 32 bits.
+    std::vector<uint8_t> rgba(std::size_t{image.width} * image.height * 4);
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+        return nullptr;
+    }
+    return CGImage::makeFromStraightRGBA(image.width, image.height, std::move(rgba));
+}
+
+std::optional<std::vector<uint8_t>> encodePNG(const CGImage& source) {
+    png_image image = emptyImage();
+    image.width = static_cast<png_uint_32>(source.width());
+    image.height = static_cast<png_uint_32>(source.height());
+    image.format = PNG_FORMAT_RGBA;
+    const std::vector<uint8_t> rgba = source.straightRGBA();
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, rgba.data(), 0, nullptr)) {
+        return std::nullopt;
+    }
+    std::vector<uint8_t> png(size);
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgba.data(), 0, nullptr)) {
+        return std::nullopt;
+    }
+    png.resize(size);
+    return png;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "platform/NSObject.h"
+#include "platform/graphics/CGImage.h"
+
+#include <optional>
+#include <string_view>
+
+enum class UIImageRenderingMode { Automatic = 0, AlwaysOriginal = 1, AlwaysTemplate = 2 };
+
+// A bitmap with a scale: its size in points is its pixel size divided by the scale.
+// Immutable; the variants made from an image share its bitmap.
+class UIImage : public NSObject {
+  public:
+    // A PNG or JPEG file's bytes; null when they are empty, not such a file, damaged, cut
+    // short, or declare a size larger than CGImage allows. Scale 1.
+    static std::shared_ptr<UIImage> initWithData(const std::vector<uint8_t>& data);
+    // A PNG or JPEG file of the resource folder, by plain file name (see resourcePath).
+    static std::shared_ptr<UIImage> imageNamed(std::string_view name);
+    // Null without a bitmap or with a scale that is not a positive number.
+    static std::shared_ptr<UIImage> imageWithCGImage(std::shared_ptr<const CGImage> image,
+                                                     double scale, UIImageRenderingMode mode);
+
+    CGSize size() const;
+    double scale() const { return scale_; }
+    const std::shared_ptr<const CGImage>& cgImage() const { return image_; }
+    UIImageRenderingMode renderingMode() const { return mode_; }
+
+    std::shared_ptr<UIImage> imageWithRenderingMode(UIImageRenderingMode mode) const;
+
+  private:
+    UIImage(std::shared_ptr<const CGImage> image, double scale, UIImageRenderingMode mode);
+
+    std::shared_ptr<const CGImage> image_;
+    double scale_;
+    UIImageRenderingMode mode_;
+};
+
+// The image as a PNG file; nothing if encoding fails.
+std::optional<std::vector<uint8_t>> UIImagePNGRepresentation(const UIImage& image);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/storyboard/StoryboardDocument.h"
+
+#include <memory>
+
+class UIStoryboard;
+class UIViewController;
+
+// Loads the view of a controller made from the storyboard: the scene's objects (kept alive by
+// the controller), its view tree, the connections, then its embedded children, in document
+// order, each prepared for by the parent and filling its container.
+namespace SceneLoader {
+
+void loadView(const std::shared_ptr<UIStoryboard>& storyboard, UIViewController& controller,
+              const SceneDecl& scene);
+
+} // namespace SceneLoader

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <compare>
+#include <string>
+
+// A moment in time: seconds since 1970-01-01 00:00 UTC.
+struct NSDate {
+    double timeIntervalSince1970 = 0;
+
+    static NSDate now();
+    static NSDate dateWithTimeIntervalSince1970(double seconds) { return {seconds}; }
+
+    friend auto operator<=>(const NSDate&, const NSDate&) = default;
+};
+
+// The date in the medium date style of the default locale and time zone, without the time of
+// day ("Dec 22, 2026" in American English). Where the default locale is the root or the POSIX
+// one (an unset or "C" environment), American English is used.
+std::string mediumDateString(NSDate date);

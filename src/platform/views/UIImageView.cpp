@@ -1,0 +1,5 @@
+#include "platform/views/UIImageView.h"
+
+#include "platform/ClassRegistry.h"
+
+DF_REGISTER_CLASS(UIImageView, UIView);

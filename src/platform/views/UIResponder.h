@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/NSObject.h"
+
+#include <memory>
+
+// The app has one window and one keyboard focus: the first responder is process-wide.
+class UIResponder : public NSObject {
+public:
+    virtual std::shared_ptr<UIResponder> nextResponder() const { return nullptr; }
+    virtual bool canBecomeFirstResponder() const { return false; }
+    virtual bool becomeFirstResponder();
+    virtual bool resignFirstResponder();
+    bool isFirstResponder() const;
+
+    static std::shared_ptr<UIResponder> currentFirstResponder();
+
+protected:
+    // Subclasses that take focus call these around their own begin/end bookkeeping.
+    bool takeFocus();
+    void dropFocus();
+    static void clearFocus();
+};

@@ -1,0 +1,73 @@
+#include "platform/views/UISlider.h"
+
+#include "platform/ClassRegistry.h"
+
+#include <algorithm>
+#include <cmath>
+
+DF_REGISTER_CLASS(UISlider, UIControl);
+
+void UISlider::setValue(float value) {
+    if (std::isnan(value)) {
+        return;
+    }
+    value_ = std::clamp(value, minimum_, std::max(minimum_, maximum_));
+}
+
+void UISlider::setMinimumValue(float v) {
+    minimum_ = v;
+    setValue(value_);
+}
+
+void UISlider::setMaximumValue(float v) {
+    maximum_ = v;
+    setValue(value_);
+}
+
+float UISlider::valueAtX(CGFloat x) const {
+    const CGFloat track = bounds().width() - 2 * kThumbInset;
+    if (track <= 0) {
+        return minimum_;
+    }
+    const double fraction = std::clamp((x - kThumbInset) / track, 0.0, 1.0);
+    if (fraction >= 1) {
+        return maximum_;
+    }
+    return minimum_ + static_cast<float>(fraction) * (maximum_ - minimum_);
+}
+
+CGFloat UISlider::xForValue(float value) const {
+    const float span = maximum_ - minimum_;
+    const double fraction = span > 0 ? (value - minimum_) / span : 0;
+    return kThumbInset + fraction * (bounds().width() - 2 * kThumbInset);
+}
+
+void UISlider::trackTo(CGFloat x) {
+    const float before = value_;
+    setValue(valueAtX(x));
+    if (value_ != before && continuous_) {
+        sendActionsForControlEvents(UIControlEventValueChanged);
+    }
+}
+
+void UISlider::beginTracking(CGPoint point) {
+    UIControl::beginTracking(point);
+    trackTo(point.x);
+}
+
+void UISlider::continueTracking(CGPoint point) { trackTo(point.x); }
+
+void UISlider::endTracking(CGPoint point) {
+    const float before = value_;
+    setHighlighted(false);
+    setValue(valueAtX(point.x));
+    if (!continuous_ || value_ != before) {
+        sendActionsForControlEvents(UIControlEventValueChanged);
+    }
+}
+
+std::optional<std::string> UISlider::displayedText() const {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value_));
+    return std::string(buffer);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/views/UIControl.h"
+
+class UISlider : public UIControl {
+public:
+    using UIControl::UIControl;
+
+    float value() const { return value_; }
+    void setValue(float value);
+    float minimumValue() const { return minimum_; }
+    void setMinimumValue(float v);
+    float maximumValue() const { return maximum_; }
+    void setMaximumValue(float v);
+    bool isContinuous() const { return continuous_; }
+    void setContinuous(bool c) { continuous_ = c; }
+
+    // The value a touch at x (in the receiver's space) chooses; the ends give exactly the limits.
+    float valueAtX(CGFloat x) const;
+    CGFloat xForValue(float value) const;
+
+    void beginTracking(CGPoint point) override;
+    void continueTracking(CGPoint point) override;
+    void endTracking(CGPoint point) override;
+    bool tracksDrags() const override { return true; }
+
+    std::string kind() const override { return "slider"; }
+    std::optional<std::string> displayedText() const override;
+
+private:
+    void trackTo(CGFloat x);
+    static constexpr CGFloat kThumbInset = 14;
+
+    float value_ = 0.5f;
+    float minimum_ = 0;
+    float maximum_ = 1;
+    bool continuous_ = true;
+};

@@ -1,0 +1,127 @@
+#include "platform/views/UITableViewCell.h"
+
+#include "platform/ClassRegistry.h"
+#include "platform/views/UITableView.h"
+
+DF_REGISTER_CLASS(UITableViewCell, UIView);
+
+namespace {
+constexpr CGFloat kEditControlWidth = 38;
+constexpr CGFloat kDeleteConfirmationWidth = 82;
+constexpr CGFloat kAccessoryWidth = 32;
+constexpr CGFloat kMargin = 15;
+
+UITableViewCell* cellOf(const std::shared_ptr<UIControl>& control) {
+    for (UIView* v = control.get(); v; v = v->superview()) {
+        if (auto* cell = dynamic_cast<UITableViewCell*>(v)) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+UITableViewCell::UITableViewCell(UITableViewCellStyle style, std::optional<std::string> reuseIdentifier)
+    : style_(style), reuseIdentifier_(std::move(reuseIdentifier)),
+      contentView_(std::make_shared<UIView>()), textLabel_(std::make_shared<UILabel>()),
+      editControl_(std::make_shared<UIButton>(UIButtonType::Custom)),
+      deleteConfirmation_(std::make_shared<UIButton>(UIButtonType::Custom)) {
+    setBackgroundColor(UIColor::whiteColor());
+    addSubview(contentView_);
+    contentView_->addSubview(textLabel_);
+    if (style != UITableViewCellStyle::Default) {
+        detailTextLabel_ = std::make_shared<UILabel>();
+        detailTextLabel_->setTextColor(style == UITableViewCellStyle::Subtitle
+                                           ? UIColor::blackColor()
+                                           : UIColor::grayColor());
+        if (style == UITableViewCellStyle::Subtitle) {
+            detailTextLabel_->setFontSize(12);
+        }
+        contentView_->addSubview(detailTextLabel_);
+    }
+
+    editControl_->setAccessibilityLabel("Remove");
+    editControl_->setHidden(true);
+    editControl_->addHandlerForControlEvents(
+        [](const std::shared_ptr<UIControl>& sender) {
+            if (auto* cell = cellOf(sender)) {
+                cell->setShowingDeleteConfirmation(!cell->isShowingDeleteConfirmation());
+            }
+        },
+        UIControlEventTouchUpInside);
+    deleteConfirmation_->setTitleForState("Delete", UIControlStateNormal);
+    deleteConfirmation_->setBackgroundColor(UIColor::redColor());
+    deleteConfirmation_->setHidden(true);
+    deleteConfirmation_->addHandlerForControlEvents(
+        [](const std::shared_ptr<UIControl>& sender) {
+            if (auto* cell = cellOf(sender); cell && cell->tableView()) {
+                cell->tableView()->commitDeletionOfCell(*cell);
+            }
+        },
+        UIControlEventTouchUpInside);
+    addSubview(editControl_);
+    addSubview(deleteConfirmation_);
+}
+
+void UITableViewCell::setEditing(bool editing) {
+    editing_ = editing;
+    editControl_->setHidden(!editing);
+    if (!editing) {
+        setShowingDeleteConfirmation(false);
+    }
+    setNeedsLayout();
+}
+
+void UITableViewCell::setShowingDeleteConfirmation(bool showing) {
+    deleteConfirmation_->setHidden(!showing);
+    setNeedsLayout();
+}
+
+UITableView* UITableViewCell::tableView() const {
+    return dynamic_cast<UITableView*>(superview());
+}
+
+void UITableViewCell::layoutSubviews() {
+    const CGRect b = bounds();
+    CGFloat left = 0;
+    CGFloat right = b.width();
+    if (editing_) {
+        editControl_->setFrame(CGRectMake(0, 0, kEditControlWidth, b.height()));
+        left = kEditControlWidth;
+    }
+    if (isShowingDeleteConfirmation()) {
+        right -= kDeleteConfirmationWidth;
+        deleteConfirmation_->setFrame(CGRectMake(right, 0, kDeleteConfirmationWidth, b.height()));
+    } else if (accessoryType_ != UITableViewCellAccessoryType::None && !editing_) {
+        right -= kAccessoryWidth;
+    }
+    contentView_->setFrame(CGRectMake(left, 0, std::max<CGFloat>(0, right - left), b.height()));
+
+    const CGFloat w = contentView_->bounds().width() - 2 * kMargin;
+    const CGFloat h = b.height();
+    switch (style_) {
+    case UITableViewCellStyle::Default:
+        textLabel_->setFrame(CGRectMake(kMargin, 0, w, h));
+        break;
+    case UITableViewCellStyle::Subtitle:
+        textLabel_->setFrame(CGRectMake(kMargin, 4, w, h * 0.55 - 4));
+        detailTextLabel_->setFrame(CGRectMake(kMargin, h * 0.55, w, h * 0.45 - 4));
+        break;
+    case UITableViewCellStyle::Value1:
+    case UITableViewCellStyle::Value2:
+        textLabel_->setFrame(CGRectMake(kMargin, 0, w * 0.5, h));
+        detailTextLabel_->setFrame(CGRectMake(kMargin + w * 0.5, 0, w * 0.5, h));
+        detailTextLabel_->setTextAlignment(NSTextAlignment::Right);
+        break;
+    }
+}
+
+std::optional<std::string> UITableViewCell::effectiveAccessibilityLabel() const {
+    if (auto label = UIView::effectiveAccessibilityLabel()) {
+        return label;
+    }
+    if (textLabel_->text() && !textLabel_->text()->empty()) {
+        return textLabel_->text();
+    }
+    return std::nullopt;
+}

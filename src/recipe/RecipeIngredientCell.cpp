@@ -1,0 +1,34 @@
+#include "recipe/RecipeIngredientCell.h"
+
+#include "model/Stores.h"
+#include "ui/IconPresets.h"
+
+DF_REGISTER_CLASS(RecipeIngredientCell, UITableViewCell)
+    .outlet("ingredientNameLabel", &RecipeIngredientCell::setIngredientNameLabel, "UILabel")
+    .outlet("cartButton", &RecipeIngredientCell::setCartButton, "UIButton")
+    .action("shoppingCartAction:", &RecipeIngredientCell::shoppingCartAction);
+
+bool RecipeIngredientCell::isInCart() const {
+    // A row not yet given its ingredient stands for nothing in the cart.
+    return ingredient_ && amount_ && shoppingCart().contains(*ingredient_, *amount_);
+}
+
+void RecipeIngredientCell::layoutSubviews() {
+    UITableViewCell::layoutSubviews();
+    if (cartButton_) {
+        const char32_t glyph = isInCart() ? FontAwesome::CheckCircle : FontAwesome::ShoppingCart;
+        cartButton_->setImageForState(buttonIconPreset().image(glyph), UIControlStateNormal);
+    }
+}
+
+void RecipeIngredientCell::shoppingCartAction(const Sender&) {
+    if (!ingredient_ || !amount_) {
+        return;
+    }
+    if (isInCart()) {
+        shoppingCart().removeEqual(*ingredient_, *amount_);
+    } else {
+        shoppingCart().append(*ingredient_, *amount_);
+    }
+    layoutSubviews();
+}

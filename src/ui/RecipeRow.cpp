@@ -1,0 +1,32 @@
+#include "ui/RecipeRow.h"
+
+#include "platform/text/CaseMapping.h"
+#include "platform/views/UIImageView.h"
+#include "platform/views/UILabel.h"
+
+std::string ingredientSummary(const Recipe& recipe) {
+    std::string summary;
+    for (const auto& ingredient : recipe.ingredients()) {
+        if (!summary.empty()) {
+            summary += ", ";
+        }
+        summary += lowercaseString(ingredient.name);
+    }
+    return summary;
+}
+
+void fillRecipeRow(UITableViewCell& cell, const Recipe& recipe) {
+    auto& content = *cell.contentView();
+    if (auto imageView = std::dynamic_pointer_cast<UIImageView>(content.viewWithTag(RecipeRowTag::Picture));
+        imageView && recipe.picture()) {
+        imageView->setImage(UIImage::initWithData(*recipe.picture()));
+    }
+    auto setText = [&content](long tag, std::string text) {
+        if (auto label = std::dynamic_pointer_cast<UILabel>(content.viewWithTag(tag))) {
+            label->setText(std::move(text));
+        }
+    };
+    setText(RecipeRowTag::Name, recipe.name());
+    setText(RecipeRowTag::About, recipe.about());
+    setText(RecipeRowTag::Ingredients, ingredientSummary(recipe));
+}

@@ -1,0 +1,118 @@
+// Real editing over a platform text field: each keystroke reaches the field's delegate as a
+// UTF-16 range, refusals are undone in the line edit, return goes to the platform.
+#include "WindowTestSupport.h"
+#include "platform/views/UITextField.h"
+
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+namespace {
+// Refuses digits; on return gives up the focus.
+struct RecordingDelegate : UITextFieldDelegate {
+    std::vector<std::pair<NSRange, std::string>> asked;
+    int returns = 0;
+
+    bool textFieldShouldChangeCharactersInRangeReplacementString(UITextField&, NSRange range,
+                                                                 const std::string& text) override {
+        asked.emplace_back(range, text);
+        return text.find_first_of("0123456789") == std::string::npos;
+    }
+    bool textFieldShouldReturn(UITextField& field) override {
+        ++returns;
+        field.resignFirstResponder();
+        return false;
+    }
+};
+
+class TextOverlayTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        field = std::make_shared<UITextField>(CGRectMake(20, 100, 300, 32));
+        field->setPlaceholder("Name");
+        field->setDelegate(delegate);
+        auto screen = std::make_shared<UIViewController>();
+        screen->view()->setBackgroundColor(UIColor::whiteColor());
+        screen->view()->addSubview(field);
+        showRoot(screen);
+    }
+
+    QLineEdit* startEditing() {
+        click(*field);
+        EXPECT_TRUE(field->isFirstResponder());
+        return window().textOverlay().lineEdit();
+    }
+
+    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+    std::shared_ptr<UITextField> field;
+};
+
+TEST_F(TextOverlayTest, AClickOnTheFieldPutsAFocusedLineEditOverIt) {
+    QLineEdit* edit = startEditing();
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->geometry(), QRect(20, 100, 300, 32));
+    EXPECT_EQ(edit->placeholderText(), "Name");
+    EXPECT_TRUE(edit->hasFocus());
+}
+
+TEST_F(TextOverlayTest, EachKeystrokeGoesThroughTheDelegateAndRefusalsAreUndone) {
+    QLineEdit* edit = startEditing();
+    QTest::keyClicks(edit, "ab1c");
+    EXPECT_EQ(field->text(), "abc");
+    EXPECT_EQ(edit->text(), "abc");
+    const std::vector<std::pair<NSRange, std::string>> expected{
+        {{0, 0}, "a"}, {{1, 0}, "b"}, {{2, 0}, "1"}, {{2, 0}, "c"}};
+    EXPECT_EQ(delegate->asked, expected);
+
+    QTest::keyClick(edit, Qt::Key_Left);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "ac");
+    EXPECT_EQ(delegate->asked.back(), (std::pair<NSRange, std::string>{{1, 1}, ""}));
+}
+
+TEST_F(TextOverlayTest, AnEmojiIsOneEditOfTwoUtf16Units) {
+    QLineEdit* edit = startEditing();
+    QTest::keyClicks(edit, "a");
+    edit->insert(QString::fromUtf8("\xF0\x9F\x98\x80"));
+    EXPECT_EQ(field->text(), "a\xF0\x9F\x98\x80");
+    EXPECT_EQ(delegate->asked.back(),
+              (std::pair<NSRange, std::string>{{1, 0}, "\xF0\x9F\x98\x80"}));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "a");
+    EXPECT_EQ(delegate->asked.back(), (std::pair<NSRange, std::string>{{1, 2}, ""}));
+}
+
+TEST_F(TextOverlayTest, TextSetByTheAppShowsInTheLineEdit) {
+    QLineEdit* edit = startEditing();
+    window().deliver([&] { field->setText("from code"); });
+    EXPECT_EQ(edit->text(), "from code");
+}
+
+TEST_F(TextOverlayTest, ReturnGoesToTheDelegateAndTheLineEditLeavesWithTheFocus) {
+    QLineEdit* edit = startEditing();
+    QTest::keyClicks(edit, "x");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(delegate->returns, 1);
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_FALSE(window().textOverlay().isShown());
+    EXPECT_EQ(field->text(), "x");
+}
+
+TEST_F(TextOverlayTest, SensitiveFieldsAskForNoPredictionsAndNoMemory) {
+    field->setSensitiveInput(true);
+    QLineEdit* edit = startEditing();
+    const Qt::InputMethodHints hints = edit->inputMethodHints();
+    EXPECT_TRUE(hints.testFlag(Qt::ImhSensitiveData));
+    EXPECT_TRUE(hints.testFlag(Qt::ImhNoPredictiveText));
+    EXPECT_TRUE(hints.testFlag(Qt::ImhNoAutoUppercase));
+}
+
+TEST_F(TextOverlayTest, KeysReachingTheWindowGoToTheFocusedField) {
+    startEditing();
+    window().setFocus();
+    QTest::keyClicks(&window(), "hi");
+    EXPECT_EQ(field->text(), "hi");
+}
+} // namespace

@@ -1,0 +1,151 @@
+// The window's frame clock, resizing, and what it tells accessibility tools.
+#include "WindowTestSupport.h"
+#include "platform/animation/CAMediaTiming.h"
+#include "platform/views/UIButton.h"
+#include "platform/views/UILabel.h"
+#include "platform/views/UITextField.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
+namespace {
+std::shared_ptr<UIButton> buttonAt(CGRect frame, const std::string& title,
+                                   std::function<void()> action) {
+    auto button = std::make_shared<UIButton>();
+    button->setFrame(frame);
+    button->setTitleForState(title, UIControlStateNormal);
+    button->addHandlerForControlEvents([action = std::move(action)](const auto&) { action(); },
+                                       UIControlEventTouchUpInside);
+    return button;
+}
+
+class WindowBehaviourTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        screen = std::make_shared<UIViewController>();
+        screen->view()->setBackgroundColor(UIColor::whiteColor());
+        tile = std::make_shared<UIView>(CGRectMake(100, 300, 80, 80));
+        auto shake = CAKeyframeAnimation::animationWithKeyPath("transform");
+        shake->setValues(
+            {NSValue::valueWithCATransform3D(CATransform3DMakeRotation(0.06, 0, 0, 1))});
+        shake->setRepeatCount(std::numeric_limits<float>::infinity());
+        screen->view()->addSubview(tile);
+        screen->view()->addSubview(buttonAt(CGRectMake(20, 40, 100, 44), "Start", [this, shake] {
+            tile->layer().addAnimationForKey(*shake, "rotation");
+        }));
+        screen->view()->addSubview(buttonAt(CGRectMake(140, 40, 100, 44), "Stop",
+                                            [this] { tile->layer().removeAllAnimations(); }));
+        auto disabled = buttonAt(CGRectMake(260, 40, 100, 44), "Never", [] {});
+        disabled->setEnabled(false);
+        screen->view()->addSubview(disabled);
+        auto label = std::make_shared<UILabel>(CGRectMake(20, 100, 200, 30));
+        label->setText("Hello");
+        screen->view()->addSubview(label);
+        field = std::make_shared<UITextField>(CGRectMake(20, 140, 300, 30));
+        field->setPlaceholder("Name");
+        field->setText("Ada");
+        screen->view()->addSubview(field);
+        showRoot(screen);
+    }
+
+    // The accessible object named so, anywhere below the window's.
+    static QAccessibleInterface* named(QAccessibleInterface* from, const QString& name) {
+        for (int i = 0; i < from->childCount(); ++i) {
+            QAccessibleInterface* c = from->child(i);
+            if (c->text(QAccessible::Name) == name) {
+                return c;
+            }
+            if (auto* deeper = named(c, name)) {
+                return deeper;
+            }
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* accessible(const QString& name) {
+        auto* found = named(QAccessible::queryAccessibleInterface(&window()), name);
+        EXPECT_TRUE(found) << name.toStdString();
+        return found;
+    }
+
+    std::shared_ptr<UIViewController> screen;
+    std::shared_ptr<UIView> tile;
+    std::shared_ptr<UITextField> field;
+};
+
+TEST_F(WindowBehaviourTest, TheFrameClockRunsOnlyWhileALayerAnimates) {
+    EXPECT_FALSE(window().clock().isRunning());
+    click(*find("Start"));
+    EXPECT_TRUE(window().clock().isRunning());
+    click(*find("Stop"));
+    EXPECT_FALSE(window().clock().isRunning());
+}
+
+TEST_F(WindowBehaviourTest, InputPublishesTheMediaClockBeforeTheAppActs) {
+    CASetCurrentMediaTime(0);
+    click(*find("Start"));
+    const double begin = tile->layer().animationForKey("rotation")->beginTime();
+    EXPECT_GT(begin, 0);
+    EXPECT_LE(begin, CACurrentMediaTime());
+}
+
+TEST_F(WindowBehaviourTest, ResizingTheWindowResizesThePlatformWindows) {
+    window().resize(420, 800);
+    settle();
+    const auto main = UIApplication::sharedApplication()->mainWindow();
+    EXPECT_EQ(main->frame().size, (CGSize{420, 800}));
+    EXPECT_EQ(screen->view()->frame().size, (CGSize{420, 800}));
+    EXPECT_EQ(UIApplication::screenSize(), (CGSize{420, 800}));
+}
+
+TEST_F(WindowBehaviourTest, AccessibilityShowsRolesNamesValuesAndStates) {
+    QAccessibleInterface* start = accessible("Start");
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->role(), QAccessible::Button);
+    EXPECT_FALSE(start->state().disabled);
+    EXPECT_EQ(start->rect().size(), QSize(100, 44));
+    EXPECT_EQ(start->parent()->child(start->parent()->indexOfChild(start))->text(QAccessible::Name),
+              "Start");
+
+    QAccessibleInterface* never = accessible("Never");
+    ASSERT_TRUE(never);
+    EXPECT_TRUE(never->state().disabled);
+
+    QAccessibleInterface* hello = accessible("Hello");
+    ASSERT_TRUE(hello);
+    EXPECT_EQ(hello->role(), QAccessible::StaticText);
+
+    QAccessibleInterface* name = accessible("Name");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->role(), QAccessible::EditableText);
+    EXPECT_EQ(name->text(QAccessible::Value), "Ada");
+    EXPECT_FALSE(name->state().focused);
+}
+
+TEST_F(WindowBehaviourTest, AccessibilityActionsTapThroughTheInputPath) {
+    QAccessibleInterface* start = accessible("Start");
+    ASSERT_TRUE(start && start->actionInterface());
+    start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(tile->layer().animationForKey("rotation"));
+
+    QAccessibleInterface* name = accessible("Name");
+    ASSERT_TRUE(name && name->actionInterface());
+    name->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_TRUE(name->state().focused);
+    EXPECT_TRUE(window().textOverlay().isShown());
+}
+
+TEST_F(WindowBehaviourTest, AViewThatLeavesTheScreenLeavesTheAccessibleTree) {
+    QAccessibleInterface* hello = accessible("Hello");
+    ASSERT_TRUE(hello);
+    window().deliver([&] {
+        for (const auto& v : std::vector(screen->view()->subviews())) {
+            if (v->kind() == "label") {
+                v->removeFromSuperview();
+            }
+        }
+    });
+    EXPECT_FALSE(named(QAccessible::queryAccessibleInterface(&window()), "Hello"));
+}
+} // namespace

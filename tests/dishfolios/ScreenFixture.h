@@ -1,0 +1,107 @@
+#pragma once
+
+#include "model/Stores.h"
+#include "platform/application/UIApplication.h"
+#include "platform/controllers/UINavigationController.h"
+#include "platform/graphics/UIGraphics.h"
+#include "platform/views/UIImageView.h"
+#include "platform/views/UILabel.h"
+#include "platform/views/UITableView.h"
+#include "ui/RecipeRow.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Runs each test on empty stores with the collection screens in a real window, so they get
+// their appearance calls and their tables lay out and reuse cells as on screen.
+class ScreenFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        savedRecipes_.swap(allRecipes());
+        savedDishfolios_.swap(allDishfolios());
+        savedPlans_.swap(allWeekPlans());
+    }
+    void TearDown() override {
+        UIApplication::sharedApplication()->resetForTesting();
+        savedRecipes_.swap(allRecipes());
+        savedDishfolios_.swap(allDishfolios());
+        savedPlans_.swap(allWeekPlans());
+    }
+
+    // Makes the screen the root of a navigation stack in a visible window, the only one.
+    template <class Screen> std::shared_ptr<Screen> show(std::shared_ptr<Screen> screen) {
+        UIApplication::sharedApplication()->resetForTesting();
+        auto window = std::make_shared<UIWindow>(CGRectMake(0, 0, 320, 568));
+        nav_ = UINavigationController::initWithRootViewController(screen);
+        window->setRootViewController(nav_);
+        UIApplication::sharedApplication()->addWindow(window);
+        window->makeKeyAndVisible();
+        UIApplication::sharedApplication()->layoutIfNeeded();
+        return screen;
+    }
+
+    // Lays the table out again and gives the cell on screen at the row, if any.
+    static std::shared_ptr<UITableViewCell> visibleCell(UITableView& table, long row) {
+        UIApplication::sharedApplication()->layoutIfNeeded();
+        table.layoutIfNeeded();
+        return table.cellForRowAtIndexPath({0, row});
+    }
+
+    static void registerTextRow(UITableView& table) {
+        table.registerPrototype("cell", [] { return std::make_shared<UITableViewCell>(); });
+    }
+
+    // The recipe row as the interface file lays it out: picture and three labels, by tag.
+    static void registerRecipeRow(UITableView& table) {
+        table.registerPrototype("cell", [] {
+            auto cell = std::make_shared<UITableViewCell>();
+            auto picture = std::make_shared<UIImageView>(CGRectMake(0, 0, 44, 44));
+            picture->setTag(RecipeRowTag::Picture);
+            cell->contentView()->addSubview(picture);
+            for (long tag : {RecipeRowTag::Name, RecipeRowTag::About, RecipeRowTag::Ingredients}) {
+                auto label = std::make_shared<UILabel>();
+                label->setTag(tag);
+                cell->contentView()->addSubview(label);
+            }
+            return cell;
+        });
+    }
+
+    static std::string labelText(UITableViewCell& cell, long tag) {
+        auto label = std::dynamic_pointer_cast<UILabel>(cell.contentView()->viewWithTag(tag));
+        return label ? label->text().value_or("") : "<no label>";
+    }
+
+    // A small picture as a recipe holds one: PNG bytes.
+    static ImageData tinyPNG() {
+        UIGraphicsBeginImageContextWithOptions({2, 2}, false, 1);
+        auto image = UIGraphicsGetImageFromCurrentImageContext();
+        UIGraphicsEndImageContext();
+        return image ? UIImagePNGRepresentation(*image).value_or(ImageData{}) : ImageData{};
+    }
+
+    static std::shared_ptr<Recipe> makeRecipe(const std::string& name,
+                                              std::vector<Ingredient> ingredients = {}) {
+        auto recipe = std::make_shared<Recipe>(name, std::move(ingredients), std::nullopt, 10,
+                                               "About " + name);
+        allRecipes().push_back(recipe);
+        return recipe;
+    }
+
+    static std::shared_ptr<Dishfolio>
+    addDishfolio(const std::string& name, std::vector<std::shared_ptr<Recipe>> recipes = {}) {
+        auto dishfolio = std::make_shared<Dishfolio>(name);
+        dishfolio->setRecipes(std::move(recipes));
+        allDishfolios().push_back(dishfolio);
+        return dishfolio;
+    }
+
+    std::shared_ptr<UINavigationController> nav_;
+
+  private:
+    std::vector<std::shared_ptr<Recipe>> savedRecipes_;
+    std::vector<std::shared_ptr<Dishfolio>> savedDishfolios_;
+    std::vector<std::shared_ptr<WeekPlan>> savedPlans_;
+};

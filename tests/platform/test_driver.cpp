@@ -1,0 +1,277 @@
+#include "DriverTestApp.h"
+#include "platform/animation/CAMediaTiming.h"
+#include "platform/driver/Driver.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+
+namespace {
+struct ScriptRun {
+    int status = -1;
+    std::string err;
+};
+
+ScriptRun runScript(const std::string& script, DriverOptions options = {}) {
+    std::istringstream in(script);
+    std::ostringstream err;
+    Driver driver(*UIApplication::sharedApplication(), err, std::move(options));
+    const int status = driver.run(in);
+    return {status, err.str()};
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+class DriverTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        CASetCurrentMediaTime(0);
+        app = DriverTestApp::launch();
+    }
+    void TearDown() override { DriverTestApp::tearDown(); }
+    void relaunch() {
+        DriverTestApp::tearDown();
+        app = DriverTestApp::launch();
+    }
+
+    DriverTestApp app;
+};
+
+struct TapCase {
+    std::string line;
+    std::vector<std::string> deleted;
+    std::string error; // empty when the tap lands
+};
+
+TEST_F(DriverTest, TapFindsTheOneControlTheScopesSingleOut) {
+    const std::vector<TapCase> cases = {
+        {"tap Delete in Tuesday / Dinner", {"Tuesday/Dinner"}, ""},
+        {"tap \"Delete\" in \"Monday\" / \"Lunch\"", {"Monday/Lunch"}, ""},
+        {"tap Delete",
+         {},
+         "line 1: 4 views labelled \"Delete\" are on screen; add a scope, such as in \"Monday\" / "
+         "\"Lunch\""},
+        {"tap Delete in Dinner", {}, "2 views labelled \"Delete\" are on screen"},
+        {"tap Delete in Tuesday", {}, "such as in \"Tuesday\" / \"Lunch\""},
+        {"tap Delete in Lunch / Monday",
+         {},
+         "no view labelled \"Delete\" in \"Lunch\" / \"Monday\" on screen"},
+        {"tap Delet", {}, "no view labelled \"Delet\" on screen"},
+        {"tap Covered", {}, "button \"Covered\" is covered by view"},
+        {"tap Locked", {}, "button \"Locked\" is disabled"},
+    };
+    for (const auto& c : cases) {
+        relaunch();
+        const auto run = runScript(c.line + "\n");
+        EXPECT_EQ(app.plan->deleted, c.deleted) << c.line;
+        EXPECT_EQ(run.status, c.error.empty() ? 0 : 1) << c.line;
+        EXPECT_TRUE(contains(run.err, c.error)) << c.line << " -> " << run.err;
+    }
+}
+
+TEST_F(DriverTest, AnAlertCoversTheScreenUntilItIsAnswered) {
+    auto run = runScript("tap \"Show alert\"\ntap Open\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "line 2: button \"Open\" is covered by the alert \"Saved\"\n");
+    EXPECT_EQ(app.plan->pushes, 0);
+
+    run = runScript("alert Cancel\n");
+    EXPECT_EQ(run.err,
+              "line 1: the alert \"Saved\" has no button \"Cancel\"; its buttons are \"OK\"\n");
+
+    run = runScript("expect \"All done\"\nalert OK\nexpect-not Saved\ntap Open\nexpect "
+                    "Detail\nback\nexpect Monday\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(app.plan->alertDelegate->clicked, std::vector<long>{0});
+    EXPECT_EQ(app.plan->pushes, 1);
+
+    run = runScript("alert OK\n");
+    EXPECT_EQ(run.err, "line 1: no alert is showing\n");
+    run = runScript("back\n");
+    EXPECT_EQ(run.err, "line 1: no back button on screen\n");
+}
+
+TEST_F(DriverTest, TypeSendsOneDelegateCallPerGraphemeCluster) {
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467"; // 8 UTF-16 units
+    auto run = runScript("type x\n");
+    EXPECT_EQ(run.err, "line 1: no focused text field (tap one first)\n");
+
+    run =
+        runScript("tap Name\ntype \"Pa\\U0001F468\\u200D\\U0001F469\\u200D\\U0001F467e\\u0301\"\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto& changes = app.plan->fieldDelegate->changes;
+    const std::vector<std::pair<NSRange, std::string>> expected = {
+        {{0, 0}, "P"}, {{1, 0}, "a"}, {{2, 0}, family}, {{10, 0}, "e\u0301"}};
+    EXPECT_EQ(changes, expected);
+    EXPECT_EQ(app.plan->field->text(), "Pa" + family + "e\u0301");
+
+    run = runScript("delete 2\nreturn\nreturn\n");
+    EXPECT_EQ(changes.size(), 6u);
+    EXPECT_EQ(app.plan->fieldDelegate->returns, 1);
+    EXPECT_EQ(run.err, "line 3: no focused text field (tap one first)\n");
+}
+
+TEST_F(DriverTest, BrokenUtf8ReachesTheFieldAsTypedBytes) {
+    const auto run = runScript("tap Name\ntype \"a\\xFFb\"\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(app.plan->fieldDelegate->changes.size(), 3u);
+    EXPECT_EQ(app.plan->fieldDelegate->changes[1].second, "\uFFFD"); // the field's own clean-up
+    EXPECT_EQ(app.plan->field->text(), "a\uFFFDb");
+}
+
+TEST_F(DriverTest, SlideDragsTheThumbToTheValue) {
+    auto run = runScript("slide \"Cooking time\" max\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(app.plan->slider->value(), 60.0f);
+    EXPECT_GT(app.plan->sliderChanges, 0);
+
+    run = runScript("slide \"Cooking time\" 45\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NEAR(app.plan->slider->value(), 45.0f, 1e-3);
+
+    run = runScript("slide \"Cooking time\" min\n");
+    EXPECT_EQ(app.plan->slider->value(), 0.0f);
+
+    run = runScript("slide \"Cooking time\" 61\nslide Name 3\n");
+    EXPECT_EQ(run.err, "line 1: 61 is outside the range of slider \"Cooking time\", 0 to 60\n");
+    run = runScript("slide Name 3\n");
+    EXPECT_EQ(run.err, "line 1: textField \"Name\" is not a slider\n");
+}
+
+TEST_F(DriverTest, RowsAreTappedByIndexScrollingWhereNeeded) {
+    auto run = runScript("tab List\nrow 0 2\nrow 0 25\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(app.list->selected, (std::vector<NSIndexPath>{{0, 2}, {0, 25}}));
+
+    run = runScript("row 0 30\n");
+    EXPECT_EQ(run.err, "line 1: row 30 is out of range: section 0 has 30 rows\n");
+    run = runScript("row 1 0\n");
+    EXPECT_EQ(run.err, "line 1: section 1 is out of range: the table has 1 section\n");
+    run = runScript("row 0 0 in Plan\n");
+    EXPECT_EQ(run.err, "line 1: no table in \"Plan\" on screen\n");
+}
+
+TEST_F(DriverTest, LabelsOffScreenAreFoundByScrolling) {
+    auto table = app.list->tableView();
+    auto run = runScript("tab List\nexpect \"Row 29\"\nexpect-not \"Row 30\"\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(table->contentOffset(), (CGPoint{0, 0})); // looking scrolls back
+
+    run = runScript("tap \"Row 27\"\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(app.list->selected, (std::vector<NSIndexPath>{{0, 27}}));
+    EXPECT_GT(table->contentOffset().y, 0);
+}
+
+TEST_F(DriverTest, SwipeDeleteCommitsThroughTheDataSource) {
+    auto run = runScript("tab List\nswipe-delete 0 1\nexpect-not \"Row 1\"\nexpect \"Row 2\"\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(app.list->committed, (std::vector<NSIndexPath>{{0, 1}}));
+    EXPECT_EQ(app.list->names.size(), 29u);
+
+    run = runScript("swipe-delete 0 0\n");
+    EXPECT_EQ(
+        run.err,
+        "line 1: row 0 0 shows no Delete button after a leftward swipe (its table does not let it "
+        "be deleted)\n");
+    EXPECT_EQ(app.list->committed.size(), 1u);
+}
+
+TEST_F(DriverTest, TabsAreSelectedByTitle) {
+    auto run = runScript("tab List\nexpect \"Row 0\"\ntab Plan\nexpect Monday\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    run = runScript("tab Nope\n");
+    EXPECT_EQ(run.err, "line 1: no tab \"Nope\"; the tabs are \"Plan\", \"List\"\n");
+}
+
+TEST_F(DriverTest, ExitStatusTellsHowFarTheScriptGot) {
+    EXPECT_EQ(runScript("").status, Driver::kSuccess);
+    EXPECT_EQ(runScript("\xEF\xBB\xBF# a comment after a byte order mark\n\nprint\n").status,
+              Driver::kSuccess);
+
+    auto run = runScript("tap Open\nbogus words\ntap Open\n");
+    EXPECT_EQ(run.status, Driver::kUnreadableLine);
+    EXPECT_EQ(run.err, "line 2: unknown command \"bogus\" (help lists the commands)\n");
+
+    relaunch();
+    run = runScript("tap Nope\ntap Open\n");
+    EXPECT_EQ(run.status, Driver::kStepFailed);
+    EXPECT_EQ(app.plan->pushes, 0); // stopped at the failed step
+
+    EXPECT_EQ(runScript("quit\nbogus\n").status, Driver::kSuccess);
+}
+
+TEST_F(DriverTest, InteractiveSessionsReportErrorsAndGoOn) {
+    const auto run = runScript("tap Nope\ntap Open\nbogus\n", {true, {}});
+    EXPECT_EQ(run.status, Driver::kSuccess);
+    EXPECT_EQ(app.plan->pushes, 1);
+    EXPECT_TRUE(run.err.starts_with("dishfolio-driver: one command per line")) << run.err;
+    EXPECT_TRUE(contains(run.err, "line 1: no view labelled \"Nope\" on screen\n"));
+    EXPECT_TRUE(contains(run.err, "line 3: unknown command"));
+    EXPECT_TRUE(contains(run.err, "navigation: \"Detail\"; back: \"Plan\""));
+}
+
+TEST_F(DriverTest, TheDriverWritesNothingToStandardOutput) {
+    testing::internal::CaptureStdout();
+    const auto run = runScript("print\nhelp\ntap Nope\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(contains(run.err, "window\n"));
+    EXPECT_TRUE(contains(run.err, "  swipe-delete SECTION ROW [in SCOPE / SCOPE ...]\n"));
+}
+
+TEST_F(DriverTest, HostHooksTakeTimeAndScreenshots) {
+    auto run = runScript("wait 1.5\nscreenshot out.png\n");
+    EXPECT_EQ(CACurrentMediaTime(), 1.5);
+    EXPECT_EQ(run.err,
+              "line 2: screenshots need the window host; the headless driver paints nothing\n");
+
+    std::vector<std::string> saved;
+    double waited = 0;
+    DriverHooks hooks{[&](double s) { waited += s; },
+                      [&](const std::string& path) -> std::optional<std::string> {
+                          saved.push_back(path);
+                          return std::nullopt;
+                      }};
+    run = runScript("wait 2\nscreenshot week.png\n", {false, hooks});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(waited, 2);
+    EXPECT_EQ(saved, std::vector<std::string>{"week.png"});
+}
+
+TEST_F(DriverTest, GarbageLinesAreUnreadableNeverACrash) {
+    std::mt19937 random(11);
+    const std::string firstBytes = "!$%&'()*+,-.:;<=>?@[]^_`{|}~0123456789\x01\x7f\x80\xc3\xff";
+    for (int i = 0; i < 300; ++i) {
+        std::string line(1, firstBytes[random() % firstBytes.size()]);
+        for (auto n = random() % 40; n > 0; --n) {
+            line += static_cast<char>(random() % 256);
+        }
+        line.erase(std::remove(line.begin(), line.end(), '\n'), line.end());
+        const auto run = runScript(line + "\n");
+        EXPECT_EQ(run.status, Driver::kUnreadableLine) << line;
+        EXPECT_TRUE(run.err.starts_with("line 1: ")) << line;
+    }
+}
+
+TEST_F(DriverTest, MangledCommandsNeverCrash) {
+    std::mt19937 random(5);
+    const std::string seeds[] = {"tap \"Delete\" in \"Monday\" / \"Lunch\"",
+                                 "row 0 1",
+                                 "slide \"Cooking time\" 30",
+                                 "swipe-delete 0 2",
+                                 "drag 10 300 10 100",
+                                 "tab List",
+                                 "type \"a\\u00e9\""};
+    for (int i = 0; i < 200; ++i) {
+        std::string line = seeds[i % 7];
+        const auto at = random() % (line.size() + 1);
+        line.insert(at, 1, static_cast<char>(random() % 256));
+        line.erase(std::remove(line.begin(), line.end(), '\n'), line.end());
+        const auto run = runScript("tap Name\n" + line + "\nprint\n");
+        EXPECT_GE(run.status, 0) << line;
+        EXPECT_LE(run.status, 2) << line;
+    }
+}
+} // namespace

@@ -1,0 +1,200 @@
+#include "platform/driver/CommandParser.h"
+#include "platform/driver/Keystrokes.h"
+#include "platform/driver/ScriptText.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+using Target = SlideCommand::Target;
+
+struct ParseCase {
+    std::string line;
+    ParsedLine expected;
+};
+
+TEST(DriverParser, ReadsEveryCommandWithItsQuotingAndScopes) {
+    const std::vector<ParseCase> cases = {
+        {"", BlankLine{}},
+        {" \t ", BlankLine{}},
+        {"# a comment", BlankLine{}},
+        {"   # an indented comment", BlankLine{}},
+        {"tab Search", DriverCommand{TabCommand{"Search"}}},
+        {"tab \"Search\"\r", DriverCommand{TabCommand{"Search"}}},
+        {"\ttab   Search  ", DriverCommand{TabCommand{"Search"}}},
+        {"tap \"Delete\" in \"Wednesday\" / \"Lunch\"",
+         DriverCommand{TapCommand{"Delete", {"Wednesday", "Lunch"}}}},
+        {"tap Delete in Wednesday", DriverCommand{TapCommand{"Delete", {"Wednesday"}}}},
+        {"tap \"Clear All\"", DriverCommand{TapCommand{"Clear All", {}}}},
+        {"tap in", DriverCommand{TapCommand{"in", {}}}},
+        {"tap \"in\" in \"in\"", DriverCommand{TapCommand{"in", {"in"}}}},
+        {"tap \"/\" in \"/\" / \"a / b\"", DriverCommand{TapCommand{"/", {"/", "a / b"}}}},
+        {"tap a/b", DriverCommand{TapCommand{"a/b", {}}}},
+        {"row 1 2", DriverCommand{RowCommand{{1, 2}, {}}}},
+        {"row 0 3 in Cart", DriverCommand{RowCommand{{0, 3}, {"Cart"}}}},
+        {"swipe-delete 0 1", DriverCommand{SwipeDeleteCommand{{0, 1}, {}}}},
+        {"type \"Pasta\"", DriverCommand{TypeCommand{"Pasta"}}},
+        {"type Pasta", DriverCommand{TypeCommand{"Pasta"}}},
+        {R"(type "say \"hi\"\\ \n\t")", DriverCommand{TypeCommand{"say \"hi\"\\ \n\t"}}},
+        {R"(type "\u00e9\U0001F600\u0000")",
+         DriverCommand{TypeCommand{std::string("\u00e9\U0001F600\0", 7)}}},
+        {R"(type "\xff\x41")", DriverCommand{TypeCommand{"\xff"
+                                                         "A"}}},
+        {"type \"\xff\xfe\"", DriverCommand{TypeCommand{"\xff\xfe"}}},
+        {"type \"\"", DriverCommand{TypeCommand{""}}},
+        {"delete", DriverCommand{DeleteCommand{1}}},
+        {"delete 3", DriverCommand{DeleteCommand{3}}},
+        {"return", DriverCommand{ReturnCommand{}}},
+        {"slide \"Cooking time\" 45",
+         DriverCommand{SlideCommand{"Cooking time", Target::Value, 45, {}}}},
+        {"slide Time 2.5 in Recipe",
+         DriverCommand{SlideCommand{"Time", Target::Value, 2.5f, {"Recipe"}}}},
+        {"slide Time -1e1", DriverCommand{SlideCommand{"Time", Target::Value, -10, {}}}},
+        {"slide Time max", DriverCommand{SlideCommand{"Time", Target::Maximum, 0, {}}}},
+        {"slide Time min", DriverCommand{SlideCommand{"Time", Target::Minimum, 0, {}}}},
+        {"back", DriverCommand{BackCommand{}}},
+        {"alert OK", DriverCommand{AlertCommand{"OK"}}},
+        {"alert \"Add to cart\"", DriverCommand{AlertCommand{"Add to cart"}}},
+        {"print", DriverCommand{PrintCommand{}}},
+        {"expect \"Pasta\"", DriverCommand{ExpectCommand{"Pasta", true, {}}}},
+        {"expect-not Pasta in Monday / Lunch",
+         DriverCommand{ExpectCommand{"Pasta", false, {"Monday", "Lunch"}}}},
+        {"wait 0.5", DriverCommand{WaitCommand{0.5}}},
+        {"tap-at 10 20.5", DriverCommand{TapAtCommand{{10, 20.5}}}},
+        {"drag 1 2 -3 4", DriverCommand{DragCommand{{1, 2}, {-3, 4}}}},
+        {"screenshot docs/week.png", DriverCommand{ScreenshotCommand{"docs/week.png"}}},
+        {"help", DriverCommand{HelpCommand{}}},
+        {"quit", DriverCommand{QuitCommand{}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseScriptLine(c.line), c.expected) << c.line;
+    }
+}
+
+struct ErrorCase {
+    std::string line;
+    std::string why; // part of the message
+};
+
+TEST(DriverParser, RejectsMalformedLinesWithAReason) {
+    const std::vector<ErrorCase> cases = {
+        {"dance", "unknown command \"dance\""},
+        {"Tap Delete", "unknown command \"Tap\""},
+        {"tap", "tap: missing words"},
+        {"tap Clear All", "tap: too many words (quote texts with spaces); usage: tap LABEL"},
+        {"tap Delete in", "in needs a container label"},
+        {"tap Delete in A B", "separated by /"},
+        {"tap Delete in A /", "missing after /"},
+        {"tap Delete in / A", "missing before /"},
+        {"tap Delete in A / / B", "missing before /"},
+        {"tap Delete on A", "too many words"},
+        {"tab Search in Bar", "too many words"},
+        {"tap \"Delete", "a quote is not closed"},
+        {"tap \"Delete\"x", "followed by a space"},
+        {"tap De\"lete\"", "a quote inside a word"},
+        {R"(type "\q")", "unknown escape \\q"},
+        {R"(type "\u12")", "\\u needs 4 hex digits"},
+        {R"(type "\u12G4")", "\\u needs 4 hex digits"},
+        {R"(type "\x1")", "\\x needs 2 hex digits"},
+        {R"(type "\uD800")", "\\uD800 is not a Unicode scalar value"},
+        {R"(type "\U00110000")", "not a Unicode scalar value"},
+        {"type \"abc\\", "a backslash ends the line"},
+        {"row -1 0", "whole numbers from 0, not \"-1\""},
+        {"row 1 x", "not \"x\""},
+        {"row 1 +2", "not \"+2\""},
+        {"row 99999999999999999999 0", "whole numbers"},
+        {"row 1", "missing words"},
+        {"row 1 2 3", "too many words"},
+        {"swipe-delete 0 1.5", "whole numbers"},
+        {"delete 0", "from 1 to 100000"},
+        {"delete 100001", "from 1 to 100000"},
+        {"delete many", "not \"many\""},
+        {"slide Time fast", "a number, max or min"},
+        {"slide Time \"max\"", "a number, max or min"},
+        {"slide Time nan", "a number, max or min"},
+        {"slide Time inf", "a number, max or min"},
+        {"slide Time 1e39", "a number, max or min"},
+        {"slide Time", "missing words"},
+        {"wait -1", "seconds from 0"},
+        {"wait soon", "seconds from 0"},
+        {"tap-at 1", "missing words"},
+        {"tap-at x 1", "coordinates are numbers"},
+        {"drag 1 2 3 y", "not \"y\""},
+        {"back now", "too many words"},
+        {"return 2", "too many words"},
+        {"screenshot \"\"", "the file name is empty"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseScriptLine(c.line);
+        const auto* error = std::get_if<ParseError>(&parsed);
+        ASSERT_NE(error, nullptr) << c.line;
+        EXPECT_NE(error->why.find(c.why), std::string::npos) << c.line << " -> " << error->why;
+    }
+}
+
+TEST(DriverParser, QuotedTextReadsBackExactly) {
+    const std::vector<std::string> texts = {
+        "plain",        "with \"quotes\" and \\", "tab\tnew\nline",         "\x01\x7f",
+        "é😀 \u202Ertl", "\xff\xc3 broken",        std::string("nul\0in", 6)};
+    for (const auto& text : texts) {
+        const auto split = splitScriptLine("type " + quotedText(text));
+        ASSERT_FALSE(split.error) << *split.error;
+        ASSERT_EQ(split.words.size(), 2u);
+        EXPECT_EQ(split.words[1].text, text);
+    }
+    EXPECT_EQ(quotedText("say \"hi\"\n\xff"), R"("say \"hi\"\n\xFF")");
+}
+
+TEST(DriverParser, RandomBytesNeverCrashTheParser) {
+    std::mt19937 random(7);
+    const std::string seeds[] = {"tap \"Delete\" in \"A\" / \"B\"",
+                                 R"(type "\u00e9\U0001F600\x41")", "slide \"T\" 45 in X",
+                                 "drag 1 2 3 4", "row 0 1 in \"C\""};
+    for (int i = 0; i < 5000; ++i) {
+        std::string line = seeds[i % 5];
+        for (int edits = 1 + static_cast<int>(random() % 4); edits > 0; --edits) {
+            const auto at = random() % (line.size() + 1);
+            switch (random() % 3) {
+            case 0:
+                line.insert(at, 1, static_cast<char>(random() % 256));
+                break;
+            case 1:
+                line.erase(at, 1);
+                break;
+            default:
+                line.resize(at);
+            }
+        }
+        const auto parsed = parseScriptLine(line);
+        if (const auto* error = std::get_if<ParseError>(&parsed)) {
+            EXPECT_FALSE(error->why.empty()) << line;
+        }
+    }
+}
+
+struct KeystrokeCase {
+    std::string text;
+    std::vector<std::string> keys;
+};
+
+TEST(DriverKeystrokes, OneKeyPerGraphemeClusterAndPerBrokenByte) {
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    const std::vector<KeystrokeCase> cases = {
+        {"", {}},
+        {"Pasta", {"P", "a", "s", "t", "a"}},
+        {"e\u0301t\u00e9", {"e\u0301", "t", "\u00e9"}},
+        {"a" + family + "b", {"a", family, "b"}},
+        {"\U0001F1EB\U0001F1F7", {"\U0001F1EB\U0001F1F7"}},
+        {"\r\n", {"\r\n"}},
+        {"a\xff"
+         "b",
+         {"a", "\xff", "b"}},
+        {"\xe2\x82", {"\xe2", "\x82"}},
+        {"\xed\xa0\x80x", {"\xed", "\xa0", "\x80", "x"}},
+        {"\u00e9\xc3", {"\u00e9", "\xc3"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(keystrokesFor(c.text), c.keys) << c.text;
+    }
+}
+} // namespace
