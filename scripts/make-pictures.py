@@ -308,9 +308,9 @@ def layer(
             if t < bevel:
                 shade *= 1.0 - occlusion * (1.0 - max(t, 0.0) / bevel)
             s = nx * hx_ + ny * hy_ + nz * hz_
-            spec = gloss * 255.0 * s**shininess if s > 0.0 else 0.0
+            highlight = gloss * 255.0 * s**shininess if s > 0.0 else 0.0
             c = albedo(xs[i], y, t)
-            lit = (c[0] * shade**pr + spec, c[1] * shade**pg + spec, c[2] * shade**pb + spec)
+            lit = (c[0] * shade**pr + highlight, c[1] * shade**pg + highlight, c[2] * shade**pb + highlight)
             cv.put(base + i, lit, min(1.0, 0.5 - d))
 
 

@@ -1,6 +1,7 @@
 #include "targets/FuzzTargets.h"
 
 #include "app/SampleData.h"
+#include "platform/Resources.h"
 #include "platform/application/UIApplication.h"
 #include "platform/driver/ScreenPrinter.h"
 #include "platform/storyboard/UIStoryboard.h"
@@ -15,9 +16,12 @@ constexpr const char* kFileName = "fuzz.storyboard";
 // Enough scenes to reach every kind of screen, few enough to keep each run fast.
 constexpr std::size_t kMaxScenesMade = 24;
 
-// The app's screens read the stores as they load, so they hold the launch data, as at launch.
+// The app's screens read the stores as they load, so they hold the launch data, as at launch,
+// but without pictures or icons: decoding them would cost most of each run, and the image
+// target covers it.
 void seedOnce() {
     static const bool seeded = [] {
+        setResourceDirectoryForTesting("/nonexistent/dishfolio-fuzz");
         seedSampleData();
         return true;
     }();
