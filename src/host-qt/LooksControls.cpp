@@ -19,6 +19,7 @@ constexpr double kSearchIconWidth = 22;
 const QColor kPlaceholderGray(179, 179, 185);
 
 void labelContent(PaintContext& ctx, UIView& view) {
+    if (getenv("NOTEXT")) return;
     auto* label = dynamic_cast<UILabel*>(&view);
     if (!label || !label->text()) {
         return;
@@ -53,6 +54,7 @@ QRectF imageRect(UIViewContentMode mode, const QRectF& bounds, QSizeF natural) {
 }
 
 void imageContent(PaintContext& ctx, UIView& view) {
+    if (getenv("NOIMG")) return;
     auto* imageView = dynamic_cast<UIImageView*>(&view);
     if (!imageView || !imageView->image()) {
         return;
@@ -110,6 +112,7 @@ void drawRemoveControl(PaintContext& ctx, UIButton& button) {
 }
 
 void buttonContent(PaintContext& ctx, UIView& view) {
+    if (getenv("NOBUTTON")) return;
     auto* button = dynamic_cast<UIButton*>(&view);
     if (!button) {
         return;

@@ -1,5 +1,7 @@
 #include "platform/storyboard/StoryboardDiagnostics.h"
 
+#include "platform/driver/ScriptText.h"
+
 void StoryboardDiagnostics::fail(int line, std::string_view what) const {
     std::string message = fileName + ": ";
     if (!scene.empty()) {
@@ -12,6 +14,8 @@ void StoryboardDiagnostics::fail(int line, std::string_view what) const {
     throw DocumentError{std::move(message)};
 }
 
+// Values may hold any character through references such as "&#10;": quoting them as scripts
+// do keeps each message on one line.
 std::string quoted(std::string_view name) {
-    return "\"" + std::string(name) + "\"";
+    return quotedText(name);
 }

@@ -18,5 +18,5 @@ struct StoryboardDiagnostics {
     [[noreturn]] void fail(int line, std::string_view what) const;
 };
 
-// "name" with its quotes, as every message shows names.
+// "name" with its quotes, as every message shows names, escaped as in driver scripts.
 std::string quoted(std::string_view name);

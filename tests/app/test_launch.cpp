@@ -1,0 +1,158 @@
+#include "app/DishfolioTabBarController.h"
+#include "model/Stores.h"
+#include "platform/Resources.h"
+#include "platform/application/UIApplicationMain.h"
+#include "platform/controllers/UINavigationBar.h"
+#include "platform/graphics/CGImage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Launches the real app with its interface file, with the process-wide stores set aside.
+class Launched : public ::testing::Test {
+protected:
+    void SetUp() override { swapStores(); }
+    void TearDown() override {
+        UIApplication::sharedApplication()->resetForTesting();
+        swapStores();
+        setResourceDirectoryForTesting({});
+    }
+    void launch() {
+        auto error = UIApplicationLaunch("AppDelegate");
+        ASSERT_FALSE(error) << *error;
+    }
+    std::shared_ptr<DishfolioTabBarController> tabs() const {
+        auto window = UIApplication::sharedApplication()->mainWindow();
+        return window ? std::dynamic_pointer_cast<DishfolioTabBarController>(window->rootViewController())
+                      : nullptr;
+    }
+
+private:
+    void swapStores() {
+        recipes_.swap(allRecipes());
+        dishfolios_.swap(allDishfolios());
+        plans_.swap(allWeekPlans());
+        auto entries = shoppingCart().entries();
+        shoppingCart().setEntries(cart_);
+        cart_ = entries;
+    }
+    std::vector<std::shared_ptr<Recipe>> recipes_;
+    std::vector<std::shared_ptr<Dishfolio>> dishfolios_;
+    std::vector<std::shared_ptr<WeekPlan>> plans_;
+    std::vector<CartEntry> cart_;
+};
+
+bool isPNG(const std::optional<ImageData>& data) {
+    return data && data->size() > 8 && (*data)[1] == 'P' && (*data)[2] == 'N' && (*data)[3] == 'G';
+}
+
+TEST_F(Launched, SeedsTheStoresWithSharedSampleObjects) {
+    launch();
+    ASSERT_EQ(allRecipes().size(), 4u);
+    std::vector<std::string> names;
+    for (const auto& r : allRecipes()) {
+        names.push_back(r->name());
+        EXPECT_TRUE(isPNG(r->picture())) << r->name();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Scrambled eggs", "Omelette", "Hot Pocket", "Pepper steak"}));
+
+    ASSERT_EQ(allDishfolios().size(), 1u);
+    EXPECT_EQ(allDishfolios()[0]->name(), "Favorite Foods");
+    ASSERT_EQ(allDishfolios()[0]->recipes().size(), 1u);
+    EXPECT_EQ(allDishfolios()[0]->recipes()[0], allRecipes()[3]);
+
+    ASSERT_EQ(allWeekPlans().size(), 1u);
+    const auto& days = allWeekPlans()[0]->days();
+    EXPECT_EQ(days.size(), 5u);
+    EXPECT_FALSE(days.contains(Day::Saturday));
+    EXPECT_FALSE(days.contains(Day::Sunday));
+    EXPECT_EQ(days.at(Day::Monday).breakfast, allRecipes()[0]);
+    EXPECT_EQ(days.at(Day::Tuesday).breakfast, allRecipes()[0]);
+    EXPECT_EQ(days.at(Day::Thursday).breakfast, allRecipes()[0]);
+    EXPECT_EQ(days.at(Day::Wednesday).breakfast, allRecipes()[1]);
+    EXPECT_EQ(days.at(Day::Wednesday).lunch, allRecipes()[2]);
+    EXPECT_EQ(days.at(Day::Friday).dinner, allRecipes()[3]);
+    EXPECT_FALSE(days.at(Day::Friday).breakfast);
+
+    EXPECT_EQ(allRecipes()[0]->ingredients()[2], (Ingredient{"Salt & pepper", ""}));
+    EXPECT_EQ(allRecipes()[1]->ingredients()[3], (Ingredient{"Onion", ""}));
+    EXPECT_EQ(shoppingCart().count(), 0);
+}
+
+TEST_F(Launched, SetsTheBarLooks) {
+    launch();
+    const auto& nav = UINavigationBar::appearance();
+    ASSERT_TRUE(nav.barTintColor);
+    EXPECT_EQ(UIColor::toByte(nav.barTintColor->red), 245);
+    EXPECT_EQ(UIColor::toByte(nav.barTintColor->green), 81);
+    EXPECT_EQ(UIColor::toByte(nav.barTintColor->blue), 108);
+    EXPECT_EQ(nav.tintColor, UIColor::whiteColor());
+    EXPECT_EQ(nav.titleTextAttributes.at(NSForegroundColorAttributeName), UIColor::whiteColor());
+    EXPECT_EQ(UIApplication::sharedApplication()->statusBarStyle(), UIStatusBarStyle::BlackOpaque);
+
+    const auto bar = UITabBar::appearance().barTintColor;
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(UIColor::toByte(bar->red), 252);
+    EXPECT_EQ(UIColor::toByte(bar->green), 98);
+    EXPECT_EQ(UIColor::toByte(bar->blue), 119);
+    const UIColor lightPink{1.0, 0.68, 0.73, 1};
+    EXPECT_EQ(UITabBar::itemAppearance().titleColorForState(UIControlStateSelected), UIColor::whiteColor());
+    EXPECT_EQ(UITabBar::itemAppearance().titleColorForState(UIControlStateNormal), lightPink);
+}
+
+TEST_F(Launched, GivesTheFourTabsLightPinkIconsThatKeepTheirColours) {
+    launch();
+    auto root = tabs();
+    ASSERT_TRUE(root);
+    const auto& items = root->tabBar()->items();
+    ASSERT_EQ(items.size(), 4u);
+    std::vector<std::string> titles;
+    for (const auto& item : items) {
+        titles.push_back(item->title().value_or(""));
+        const auto& image = item->image();
+        ASSERT_TRUE(image) << titles.back();
+        EXPECT_EQ(image->renderingMode(), UIImageRenderingMode::AlwaysOriginal);
+        EXPECT_DOUBLE_EQ(image->size().height, 24);
+        const auto& bitmap = *image->cgImage();
+        long opaque = 0;
+        for (std::size_t y = 0; y < bitmap.height(); ++y) {
+            for (std::size_t x = 0; x < bitmap.width(); ++x) {
+                const CGPixel p = bitmap.pixel(x, y);
+                if (p.alpha == 255) {
+                    ++opaque;
+                    EXPECT_EQ((std::array<int, 3>{p.red, p.green, p.blue}), (std::array<int, 3>{255, 173, 186}));
+                }
+            }
+        }
+        EXPECT_GT(opaque, 0) << titles.back();
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Week", "Dishfolios", "Search", "Cart"}));
+    EXPECT_EQ(root->tabBar()->titleColor(true), UIColor::whiteColor());
+}
+
+TEST_F(Launched, AMissingOrBrokenPictureLeavesThatRecipeWithoutOne) {
+    const fs::path dir = fs::temp_directory_path() / ("dishfolio-launch-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const auto& entry : fs::directory_iterator(resourceDirectory())) {
+        if (entry.path().filename() != "hotpocket.jpg" && entry.path().filename() != "Omelette.JPG") {
+            fs::copy_file(entry.path(), dir / entry.path().filename(), fs::copy_options::overwrite_existing);
+        }
+    }
+    std::ofstream(dir / "Omelette.JPG") << "not a picture";
+    setResourceDirectoryForTesting(dir);
+    launch();
+    ASSERT_EQ(allRecipes().size(), 4u);
+    EXPECT_TRUE(isPNG(allRecipes()[0]->picture()));
+    EXPECT_FALSE(allRecipes()[1]->picture());
+    EXPECT_FALSE(allRecipes()[2]->picture());
+    EXPECT_TRUE(isPNG(allRecipes()[3]->picture()));
+    fs::remove_all(dir);
+}
+
+} // namespace
