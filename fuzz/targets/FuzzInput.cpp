@@ -22,7 +22,8 @@ std::string FuzzInput::text() {
     const std::uint8_t* end = data_ + size_;
     const std::uint8_t* stop = std::find(start, end, 0);
     pos_ = static_cast<std::size_t>(stop - data_) + (stop == end ? 0 : 1);
-    return std::string(reinterpret_cast<const char*>(start), static_cast<std::size_t>(stop - start));
+    return std::string(reinterpret_cast<const char*>(start),
+                       static_cast<std::size_t>(stop - start));
 }
 
 std::string FuzzInput::rest() {

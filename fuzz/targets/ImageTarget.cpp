@@ -1,6 +1,5 @@
-#include "targets/FuzzTargets.h"
-
 #include "platform/graphics/UIImage.h"
+#include "targets/FuzzTargets.h"
 
 #include <vector>
 

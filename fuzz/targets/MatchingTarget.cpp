@@ -1,8 +1,7 @@
-#include "targets/FuzzInput.h"
-#include "targets/FuzzTargets.h"
-
 #include "platform/text/CanonicalText.h"
 #include "search/RecipeMatching.h"
+#include "targets/FuzzInput.h"
+#include "targets/FuzzTargets.h"
 
 #include <algorithm>
 #include <memory>
@@ -106,8 +105,8 @@ FuzzFinding checkRecipe(const Recipe& recipe, const SearchCriteria& criteria) {
     if (criteria.ingredients.empty() && criteria.maxCookingTime <= 0 &&
         !criteria.keywords.empty() && isAsciiText(recipe.name()) &&
         isAsciiText(criteria.keywords)) {
-        const bool bytes = asciiLower(recipe.name()).find(asciiLower(criteria.keywords)) !=
-                           std::string::npos;
+        const bool bytes =
+            asciiLower(recipe.name()).find(asciiLower(criteria.keywords)) != std::string::npos;
         if (bytes != matches) {
             return "an ASCII search disagrees with a plain byte search";
         }

@@ -1,13 +1,12 @@
-#include "targets/FuzzTargets.h"
-
 #include "app/SampleData.h"
+#include "model/Stores.h"
 #include "platform/Resources.h"
 #include "platform/application/UIApplication.h"
 #include "platform/driver/ScreenPrinter.h"
 #include "platform/storyboard/UIStoryboard.h"
+#include "targets/FuzzTargets.h"
 
 #include <pugixml.hpp>
-
 #include <string>
 #include <vector>
 
@@ -16,17 +15,41 @@ constexpr const char* kFileName = "fuzz.storyboard";
 // Enough scenes to reach every kind of screen, few enough to keep each run fast.
 constexpr std::size_t kMaxScenesMade = 24;
 
-// The app's screens read the stores as they load, so they hold the launch data, as at launch,
-// but without pictures or icons: decoding them would cost most of each run, and the image
-// target covers it.
-void seedOnce() {
-    static const bool seeded = [] {
+// The app's screens read the stores as they load, so each run gets fresh launch data, as at
+// launch, and leaves the stores and the resource folder as it found them (the regression test
+// shares its process with the rest of the suite). There are no pictures or icons: decoding
+// them would cost most of each run, and the image target covers it.
+class LaunchDataScope {
+  public:
+    LaunchDataScope()
+        : resources_(resourceDirectory()), recipes_(std::move(allRecipes())),
+          dishfolios_(std::move(allDishfolios())), plans_(std::move(allWeekPlans())),
+          cart_(shoppingCart().entries()) {
+        allRecipes().clear();
+        allDishfolios().clear();
+        allWeekPlans().clear();
+        shoppingCart().setEntries({});
         setResourceDirectoryForTesting("/nonexistent/dishfolio-fuzz");
         seedSampleData();
-        return true;
-    }();
-    (void)seeded;
-}
+    }
+    ~LaunchDataScope() {
+        UIApplication::sharedApplication()->resetForTesting();
+        allRecipes() = std::move(recipes_);
+        allDishfolios() = std::move(dishfolios_);
+        allWeekPlans() = std::move(plans_);
+        shoppingCart().setEntries(std::move(cart_));
+        setResourceDirectoryForTesting(resources_);
+    }
+    LaunchDataScope(const LaunchDataScope&) = delete;
+    LaunchDataScope& operator=(const LaunchDataScope&) = delete;
+
+  private:
+    std::filesystem::path resources_;
+    std::vector<std::shared_ptr<Recipe>> recipes_;
+    std::vector<std::shared_ptr<Dishfolio>> dishfolios_;
+    std::vector<std::shared_ptr<WeekPlan>> plans_;
+    std::vector<CartEntry> cart_;
+};
 
 FuzzFinding checkError(const StoryboardError& error) {
     if (!error.message.starts_with(std::string(kFileName) + ": ")) {
@@ -63,13 +86,13 @@ void show(const std::shared_ptr<UIViewController>& controller) {
 } // namespace
 
 FuzzFinding fuzzStoryboard(const std::uint8_t* data, std::size_t size) {
-    seedOnce();
     const std::string xml(reinterpret_cast<const char*>(data), size);
     auto loaded = UIStoryboard::loadFromString(xml, kFileName);
     if (auto* error = std::get_if<StoryboardError>(&loaded)) {
         return checkError(*error);
     }
     // A file that loads makes every scene: nothing is left to fail after the load.
+    const LaunchDataScope launchData;
     auto storyboard = std::get<std::shared_ptr<UIStoryboard>>(loaded);
     if (auto root = storyboard->instantiateInitialViewController()) {
         show(root);

@@ -1,10 +1,9 @@
-#include "targets/FuzzInput.h"
-#include "targets/FuzzTargets.h"
-#include "targets/Utf8Check.h"
-
 #include "platform/text/Utf16Range.h"
 #include "platform/text/Utf8.h"
 #include "platform/views/UITextField.h"
+#include "targets/FuzzInput.h"
+#include "targets/FuzzTargets.h"
+#include "targets/Utf8Check.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,7 +17,7 @@ class RecordingDelegate : public UITextFieldDelegate {
   public:
     explicit RecordingDelegate(bool agrees) : agrees_(agrees) {}
     bool textFieldShouldChangeCharactersInRangeReplacementString(UITextField&, NSRange range,
-                                                                const std::string& text) override {
+                                                                 const std::string& text) override {
         ++asked;
         range_ = range;
         replacement_ = text;
@@ -66,8 +65,12 @@ NSRange expectedRange(const std::vector<long>& boundaries, NSRange asked) {
     long from = std::clamp(asked.location, 0L, total);
     long to = std::clamp(end, from, total);
     const bool caret = from == to;
-    const auto before = [&](long u) { return *(std::upper_bound(boundaries.begin(), boundaries.end(), u) - 1); };
-    const auto after = [&](long u) { return *std::lower_bound(boundaries.begin(), boundaries.end(), u); };
+    const auto before = [&](long u) {
+        return *(std::upper_bound(boundaries.begin(), boundaries.end(), u) - 1);
+    };
+    const auto after = [&](long u) {
+        return *std::lower_bound(boundaries.begin(), boundaries.end(), u);
+    };
     from = before(from);
     to = caret ? from : after(to);
     return {from, to - from};

@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
         const double now = start + kFrameStep * i;
         CASetCurrentMediaTime(now);
         app->layoutIfNeeded();
+        static double lay = 0; lay += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        if (i == kFrames - 1) std::printf("layout total %.1f ms\n", lay);
         QPainter painter(&frame);
         painter.fillRect(QRectF(0, 0, window.width(), window.height()), Qt::white);
         window.treePainter().paint(painter, now, false);

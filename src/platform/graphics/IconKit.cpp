@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
@@ -128,11 +131,7 @@ std::shared_ptr<const CGImage> filled(const CGImage& mask, const UIColor& color,
     return context->makeImage();
 }
 
-} // namespace
-
-namespace IconKit {
-
-std::shared_ptr<UIImage> image(char32_t codePoint, const IconStyle& style, double scale) {
+std::shared_ptr<UIImage> render(char32_t codePoint, const IconStyle& style, double scale) {
     if (!std::isfinite(scale) || scale <= 0 || !std::isfinite(style.height) || style.height <= 0 ||
         style.height * scale > static_cast<double>(CGImage::kMaxSide)) {
         return nullptr;
@@ -160,6 +159,34 @@ std::shared_ptr<UIImage> image(char32_t codePoint, const IconStyle& style, doubl
         return nullptr;
     }
     return UIImage::imageWithCGImage(filled(*mask, style.color, scale), scale, style.mode);
+}
+
+// Rows and buttons ask for the same few icons on every layout; images are immutable, so each
+// is drawn once per resource folder.
+using IconKey = std::tuple<std::string, char32_t, double, double, double, double, double, double,
+                           double, double, double, int, double>;
+
+std::map<IconKey, std::shared_ptr<UIImage>>& iconCache() {
+    static std::map<IconKey, std::shared_ptr<UIImage>> cache;
+    return cache;
+}
+
+} // namespace
+
+namespace IconKit {
+
+std::shared_ptr<UIImage> image(char32_t codePoint, const IconStyle& style, double scale) {
+    const UIEdgeInsets& i = style.insets;
+    const UIColor& c = style.color;
+    const IconKey key{resourceDirectory().native(), codePoint, style.height, i.top, i.left, i.bottom, i.right,
+                      c.red, c.green, c.blue, c.alpha, static_cast<int>(style.mode), scale};
+    auto& cache = iconCache();
+    if (auto found = cache.find(key); found != cache.end()) {
+        return found->second;
+    }
+    auto icon = render(codePoint, style, scale);
+    cache.emplace(key, icon);
+    return icon;
 }
 
 std::shared_ptr<UIImage> image(char32_t codePoint, const IconStyle& style) {

@@ -1,0 +1,50 @@
+// Every input a fuzzer ever broke, and every seed, run again through the same target body.
+#include "targets/FuzzTargets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+struct FuzzTarget {
+    const char* name;
+    FuzzFinding (*run)(const std::uint8_t*, std::size_t);
+};
+
+const FuzzTarget kTargets[] = {
+    {"storyboard", fuzzStoryboard},
+    {"image", fuzzImage},
+    {"text_range", fuzzTextRange},
+    {"matching", fuzzMatching},
+};
+
+std::vector<std::uint8_t> readBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class FuzzRegressions : public testing::TestWithParam<FuzzTarget> {};
+
+TEST_P(FuzzRegressions, EveryKeptInputPasses) {
+    const std::filesystem::path fuzz = std::filesystem::path(DISHFOLIO_SOURCE_DIR) / "fuzz";
+    std::size_t inputs = 0;
+    for (const char* folder : {"regressions", "corpus"}) {
+        const auto dir = fuzz / folder / GetParam().name;
+        ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            const auto bytes = readBytes(entry.path());
+            const FuzzFinding finding = GetParam().run(bytes.data(), bytes.size());
+            EXPECT_FALSE(finding) << entry.path() << ": " << finding.value_or("");
+            ++inputs;
+        }
+    }
+    EXPECT_GT(inputs, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressions, testing::ValuesIn(kTargets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
