@@ -5,9 +5,8 @@
 
 namespace {
 
-// The "Search" bar button. Its title is also the screen's title and the tab's, and a bar
-// button is named by its title, so a script reaches it by its place in the navigation bar.
-const std::string kTapSearchButton = "tap-at 332 42\n";
+// The "Search" bar button; the tab has the same title, so the script names the bar.
+const std::string kTapSearchButton = "tap \"Search\" in \"Navigation bar\"\n";
 
 std::string addIngredient(const std::string& name) {
     return "tap \"Add Ingredient\"\ntype \"" + name + "\"\nreturn\n";
@@ -109,6 +108,12 @@ TEST(SearchScenario, KeywordsMatchRecipeNamesIgnoringCase) {
                    "expect-not \"Omelette\"\n"
                    "expect-not \"Hot Pocket\"\n"
                    "expect-not \"Pepper steak\"\n");
+}
+
+TEST(SearchScenario, TappingTheSecondResultOpensThatRecipe) {
+    auto run = runOnSearchTab(kTapSearchButton + "row 0 1\nprint\n");
+    EXPECT_NE(run.err.find("navigation: \"Omelette\"; back: \"Results\""), std::string::npos)
+        << run.err;
 }
 
 } // namespace

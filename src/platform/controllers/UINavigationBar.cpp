@@ -38,6 +38,7 @@ UINavigationBarAppearance& UINavigationBar::appearance() {
 
 UINavigationBar::UINavigationBar()
     : backButton_(std::make_shared<UIButton>()), titleLabel_(std::make_shared<UILabel>()) {
+    setAccessibilityLabel("Navigation bar");
     backButton_->setHidden(true);
     backButton_->addHandlerForControlEvents(
         [](const std::shared_ptr<UIControl>& sender) {

@@ -25,6 +25,8 @@ public:
     static UITabBarItemAppearance& itemAppearance();
     static constexpr CGFloat kHeight = 49;
 
+    UITabBar() { setAccessibilityLabel("Tab bar"); }
+
     void setItems(std::vector<std::shared_ptr<UITabBarItem>> items);
     const std::vector<std::shared_ptr<UITabBarItem>>& items() const { return items_; }
     long selectedIndex() const { return selected_; }

@@ -306,8 +306,10 @@ StepOutcome CommandExecutor::run(const ExpectCommand& c) {
         return failed(quotedText(c.text) + scopeText(c.scopes) + " is not on screen");
     }
     if (!c.present && !found.empty()) {
-        return failed(quotedText(c.text) + scopeText(c.scopes) +
-                      " is on screen: " + nameOfView(*found.front()));
+        // What a sensitive field holds is not repeated, not even the script's own copy of it.
+        const auto& view = *found.front();
+        const std::string what = isSensitiveField(view) ? "the text" : quotedText(c.text);
+        return failed(what + scopeText(c.scopes) + " is on screen: " + nameOfView(view));
     }
     return done();
 }

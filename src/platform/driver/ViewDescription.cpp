@@ -11,6 +11,12 @@ std::optional<std::string> nonEmpty(std::optional<std::string> text) {
     return text && !text->empty() ? text : std::nullopt;
 }
 
+// What the view shows, as the driver may repeat it: never what was typed into a sensitive
+// field (payment details), which must not end up in any output or log.
+std::optional<std::string> repeatableText(const UIView& view) {
+    return isSensitiveField(view) ? std::nullopt : nonEmpty(view.displayedText());
+}
+
 std::vector<std::string> flagsOf(const UIView& view) {
     std::vector<std::string> flags;
     const auto* control = dynamic_cast<const UIControl*>(&view);
@@ -30,12 +36,20 @@ std::vector<std::string> flagsOf(const UIView& view) {
         (table && table->isEditing())) {
         flags.emplace_back("editing");
     }
+    if (isSensitiveField(view)) {
+        flags.emplace_back("sensitive");
+    }
     for (const auto& key : runningAnimationKeys(view)) {
         flags.push_back("animating " + quotedText(key));
     }
     return flags;
 }
 } // namespace
+
+bool isSensitiveField(const UIView& view) {
+    const auto* field = dynamic_cast<const UITextField*>(&view);
+    return field && field->isSensitiveInput();
+}
 
 std::vector<std::string> runningAnimationKeys(const UIView& view) {
     const double now = CACurrentMediaTime();
@@ -53,7 +67,7 @@ std::string nameOfView(const UIView& view) {
     std::string name = view.kind();
     if (auto label = nonEmpty(view.effectiveAccessibilityLabel())) {
         name += " " + quotedText(*label);
-    } else if (auto text = nonEmpty(view.displayedText())) {
+    } else if (auto text = repeatableText(view)) {
         name += " " + quotedText(*text);
     }
     return name;
@@ -65,7 +79,7 @@ std::string describeView(const UIView& view) {
     if (label) {
         line += " " + quotedText(*label);
     }
-    if (auto text = nonEmpty(view.displayedText()); text && text != label) {
+    if (auto text = repeatableText(view); text && text != label) {
         line += " text " + quotedText(*text);
     }
     const auto flags = flagsOf(view);

@@ -12,5 +12,8 @@ std::string nameOfView(const UIView& view);
 // state in brackets: `textField "Name" text "Pasta" [focused, editing]`.
 std::string describeView(const UIView& view);
 
+// A text field for sensitive input (a card number): the driver never repeats its text.
+bool isSensitiveField(const UIView& view);
+
 // Keys of the layer's animations that have not ended by the media clock's current time.
 std::vector<std::string> runningAnimationKeys(const UIView& view);

@@ -47,6 +47,12 @@ mergeNested(const std::vector<std::shared_ptr<UIView>>& matches) {
             merged.insert(merged.end(), controls.begin(), controls.end());
         }
     }
+    // A title and a button that read the same (a screen titled like its bar button): the
+    // button is what a person means.
+    auto isControl = [](const auto& v) { return dynamic_cast<const UIControl*>(v.get()) != nullptr; };
+    if (std::any_of(merged.begin(), merged.end(), isControl)) {
+        std::erase_if(merged, [&](const auto& v) { return !isControl(v); });
+    }
     return merged;
 }
 
