@@ -32,33 +32,29 @@ bool ClassRegistry::isKindOf(std::string_view className, std::string_view baseNa
     return false;
 }
 
-const ClassInfo::Outlet* ClassRegistry::outlet(std::string_view className, std::string_view name) const {
+template <class Map>
+const typename Map::mapped_type* ClassRegistry::inherited(std::string_view className, Map ClassInfo::*table,
+                                                          std::string_view key) const {
     for (const ClassInfo* c = find(className); c; c = find(c->superName)) {
-        if (auto it = c->outlets.find(name); it != c->outlets.end()) {
+        if (auto it = (c->*table).find(key); it != (c->*table).end()) {
             return &it->second;
         }
     }
     return nullptr;
+}
+
+const ClassInfo::Outlet* ClassRegistry::outlet(std::string_view className, std::string_view name) const {
+    return inherited(className, &ClassInfo::outlets, name);
 }
 
 const ClassInfo::Action* ClassRegistry::action(std::string_view className,
                                                std::string_view selector) const {
-    for (const ClassInfo* c = find(className); c; c = find(c->superName)) {
-        if (auto it = c->actions.find(selector); it != c->actions.end()) {
-            return &it->second;
-        }
-    }
-    return nullptr;
+    return inherited(className, &ClassInfo::actions, selector);
 }
 
 const ClassInfo::UnwindAction* ClassRegistry::unwindAction(std::string_view className,
                                                            std::string_view selector) const {
-    for (const ClassInfo* c = find(className); c; c = find(c->superName)) {
-        if (auto it = c->unwindActions.find(selector); it != c->unwindActions.end()) {
-            return &it->second;
-        }
-    }
-    return nullptr;
+    return inherited(className, &ClassInfo::unwindActions, selector);
 }
 
 bool ClassRegistry::anyClassHasUnwindAction(std::string_view selector) const {

@@ -58,6 +58,11 @@ public:
     std::shared_ptr<NSObject> make(std::string_view className) const;
 
 private:
+    // Looks the key up in one of the class's tables, then in its superclasses'.
+    template <class Map>
+    const typename Map::mapped_type* inherited(std::string_view className, Map ClassInfo::*table,
+                                               std::string_view key) const;
+
     std::map<std::string, ClassInfo, std::less<>> classes_;
     std::map<std::type_index, std::string> names_;
 };

@@ -92,34 +92,26 @@ void UIApplication::scrollWheel(CGPoint point, CGFloat dy) {
     layoutIfNeeded();
 }
 
-bool UIApplication::typeText(const std::string& text) {
+bool UIApplication::sendToFocusedField(const std::function<void(UITextField&)>& keystroke) {
     auto field = focusedField();
     if (!field) {
         return false;
     }
-    field->insertText(text);
+    keystroke(*field);
     layoutIfNeeded();
     return true;
+}
+
+bool UIApplication::typeText(const std::string& text) {
+    return sendToFocusedField([&](UITextField& field) { field.insertText(text); });
 }
 
 bool UIApplication::pressDelete() {
-    auto field = focusedField();
-    if (!field) {
-        return false;
-    }
-    field->deleteBackward();
-    layoutIfNeeded();
-    return true;
+    return sendToFocusedField([](UITextField& field) { field.deleteBackward(); });
 }
 
 bool UIApplication::pressReturn() {
-    auto field = focusedField();
-    if (!field) {
-        return false;
-    }
-    field->returnKey();
-    layoutIfNeeded();
-    return true;
+    return sendToFocusedField([](UITextField& field) { field.returnKey(); });
 }
 
 void UIApplication::layoutIfNeeded() {

@@ -2,11 +2,13 @@
 
 #include "platform/application/UIWindow.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 class UIApplication;
+class UITextField;
 
 enum class UIStatusBarStyle { Default = 0, LightContent = 1, BlackOpaque = 2 };
 
@@ -68,6 +70,8 @@ public:
     void resetForTesting();
 
 private:
+    bool sendToFocusedField(const std::function<void(UITextField&)>& keystroke);
+
     std::shared_ptr<UIApplicationDelegate> delegate_;
     UIStatusBarStyle statusBarStyle_ = UIStatusBarStyle::Default;
     std::vector<std::shared_ptr<UIWindow>> windows_;

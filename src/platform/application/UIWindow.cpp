@@ -35,17 +35,15 @@ void UIWindow::makeKeyAndVisible() {
 
 namespace {
 template <class T> std::shared_ptr<T> nearest(const std::shared_ptr<UIView>& view) {
-    for (UIView* v = view.get(); v; v = v->superview()) {
-        if (auto* typed = dynamic_cast<T*>(v)) {
-            return typed->template sharedAs<T>();
-        }
-    }
-    return nullptr;
+    auto* found = enclosingView<T>(view.get());
+    return found ? found->template sharedAs<T>() : nullptr;
 }
 
+// A row's cell: one shown by a table, not a cell-looking view elsewhere.
 std::shared_ptr<UITableViewCell> rowCell(const std::shared_ptr<UIView>& view) {
-    for (UIView* v = view.get(); v; v = v->superview()) {
-        if (auto* cell = dynamic_cast<UITableViewCell*>(v); cell && cell->tableView()) {
+    for (auto* cell = enclosingView<UITableViewCell>(view.get()); cell;
+         cell = enclosingView<UITableViewCell>(cell->superview())) {
+        if (cell->tableView()) {
             return cell->sharedAs<UITableViewCell>();
         }
     }

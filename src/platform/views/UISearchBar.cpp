@@ -30,17 +30,6 @@ private:
     UISearchBar& bar_;
 };
 
-namespace {
-UISearchBar* barOf(const std::shared_ptr<UIControl>& control) {
-    for (UIView* v = control.get(); v; v = v->superview()) {
-        if (auto* bar = dynamic_cast<UISearchBar*>(v)) {
-            return bar;
-        }
-    }
-    return nullptr;
-}
-} // namespace
-
 UISearchBar::UISearchBar()
     : container_(std::make_shared<UIView>()), field_(std::make_shared<UITextField>()),
       cancel_(std::make_shared<UIButton>()), fieldDelegate_(std::make_shared<FieldDelegate>(*this)) {
@@ -49,7 +38,7 @@ UISearchBar::UISearchBar()
     field_->setDelegate(fieldDelegate_);
     field_->addHandlerForControlEvents(
         [](const std::shared_ptr<UIControl>& sender) {
-            if (auto* bar = barOf(sender); bar && bar->delegate()) {
+            if (auto* bar = enclosingView<UISearchBar>(sender.get()); bar && bar->delegate()) {
                 bar->delegate()->searchBarTextDidChange(*bar, bar->text());
             }
         },
@@ -58,7 +47,7 @@ UISearchBar::UISearchBar()
     cancel_->setHidden(true);
     cancel_->addHandlerForControlEvents(
         [](const std::shared_ptr<UIControl>& sender) {
-            if (auto* bar = barOf(sender); bar && bar->delegate()) {
+            if (auto* bar = enclosingView<UISearchBar>(sender.get()); bar && bar->delegate()) {
                 bar->delegate()->searchBarCancelButtonClicked(*bar);
             }
         },

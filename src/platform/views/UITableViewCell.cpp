@@ -10,15 +10,6 @@ constexpr CGFloat kEditControlWidth = 38;
 constexpr CGFloat kDeleteConfirmationWidth = 82;
 constexpr CGFloat kAccessoryWidth = 32;
 constexpr CGFloat kMargin = 15;
-
-UITableViewCell* cellOf(const std::shared_ptr<UIControl>& control) {
-    for (UIView* v = control.get(); v; v = v->superview()) {
-        if (auto* cell = dynamic_cast<UITableViewCell*>(v)) {
-            return cell;
-        }
-    }
-    return nullptr;
-}
 } // namespace
 
 UITableViewCell::UITableViewCell(UITableViewCellStyle style, std::optional<std::string> reuseIdentifier)
@@ -44,7 +35,7 @@ UITableViewCell::UITableViewCell(UITableViewCellStyle style, std::optional<std::
     editControl_->setHidden(true);
     editControl_->addHandlerForControlEvents(
         [](const std::shared_ptr<UIControl>& sender) {
-            if (auto* cell = cellOf(sender)) {
+            if (auto* cell = enclosingView<UITableViewCell>(sender.get())) {
                 cell->setShowingDeleteConfirmation(!cell->isShowingDeleteConfirmation());
             }
         },
@@ -54,7 +45,7 @@ UITableViewCell::UITableViewCell(UITableViewCellStyle style, std::optional<std::
     deleteConfirmation_->setHidden(true);
     deleteConfirmation_->addHandlerForControlEvents(
         [](const std::shared_ptr<UIControl>& sender) {
-            if (auto* cell = cellOf(sender); cell && cell->tableView()) {
+            if (auto* cell = enclosingView<UITableViewCell>(sender.get()); cell && cell->tableView()) {
                 cell->tableView()->commitDeletionOfCell(*cell);
             }
         },

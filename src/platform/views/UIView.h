@@ -135,3 +135,13 @@ private:
     CALayer layer_;
     std::weak_ptr<UIViewController> viewController_;
 };
+
+// The nearest view of class T that is the given view or holds it.
+template <class T> T* enclosingView(UIView* view) {
+    for (UIView* v = view; v; v = v->superview()) {
+        if (auto* typed = dynamic_cast<T*>(v)) {
+            return typed;
+        }
+    }
+    return nullptr;
+}
