@@ -49,9 +49,6 @@ void MealChoiceDishfolioViewController::prepareForSegueSender(UIStoryboardSegue&
     if (!tile || !recipe) {
         return;
     }
+    // The tile's unwind action then writes it into the plan.
     tile->setRecipe(recipe);
-    // Written into the plan as well, or the week screen's next refresh would undo the choice.
-    if (const auto& chooseMeal = tile->chooseMeal()) {
-        chooseMeal(recipe);
-    }
 }

@@ -14,5 +14,6 @@ inline constexpr long Ingredients = 4;
 // The lower-cased ingredient names in recipe order, joined with ", ".
 std::string ingredientSummary(const Recipe& recipe);
 
-// Fills a dequeued recipe row. Without picture data the image view keeps what it showed.
+// Fills a dequeued recipe row, named after the recipe. Without picture data the image view
+// keeps what it showed.
 void fillRecipeRow(UITableViewCell& cell, const Recipe& recipe);

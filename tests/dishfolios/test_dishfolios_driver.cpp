@@ -132,4 +132,94 @@ expect "Add" in "Monday" / "Lunch"
 )script"));
 }
 
+// The criteria screen's Search bar button shares its label with the Search tab and the screen's
+// title, so scripts tap it where it sits; this opens the results of all four recipes, in
+// catalogue order: Scrambled eggs, Omelette, Hot Pocket, Pepper steak.
+const std::string kShowAllRecipes = "tab Search\ntap \"Search\" in \"Navigation bar\"\n";
+
+// Adds recipe ROW of the results to collection PICK through the recipe screen's picker.
+std::string addRecipe(int row, int pick) {
+    return kShowAllRecipes + "row 0 " + std::to_string(row) + "\ntap \"Add to Dishfolio\"\nrow 0 " +
+           std::to_string(pick) + "\nalert OK\n";
+}
+
+TEST(DishfoliosDriver, EmptyCollectionCanBePickedOnceItHoldsARecipe) {
+    EXPECT_TRUE(runsThrough("tab Dishfolios\ntap Add\ntype Desserts\nback\n" + kShowAllRecipes +
+                            R"script(row 0 2
+tap "Add to Dishfolio"
+expect "Add Hot Pocket to Dishfolio"
+row 0 1
+expect "Added Hot Pocket to Desserts."
+alert OK
+tab Week
+tap Shuffle
+expect "Desserts"
+expect-not "Desserts (no recipes)"
+row 0 1
+expect "Hot Pocket" in "Monday" / "Lunch"
+expect "Hot Pocket" in "Sunday" / "Dinner"
+)script"));
+}
+
+TEST(DishfoliosDriver, ShuffleFromTheThirdCollection) {
+    EXPECT_TRUE(
+        runsThrough("tab Dishfolios\ntap Add\ntype Second\nback\ntap Add\ntype Third\nback\n" +
+                    addRecipe(1, 1) + addRecipe(2, 2) + R"script(tab Week
+tap Shuffle
+row 0 2
+expect "Hot Pocket" in "Saturday" / "Breakfast"
+expect "Hot Pocket" in "Saturday" / "Lunch"
+expect "Hot Pocket" in "Saturday" / "Dinner"
+expect "Omelette" in "Wednesday" / "Breakfast"
+expect-not "Pepper steak" in "Saturday"
+)script"));
+}
+
+TEST(DishfoliosDriver, ChosenMealIsKeptByAShuffleAndCanBeDeleted) {
+    EXPECT_TRUE(runsThrough("tab Dishfolios\ntap Add\ntype Desserts\nback\n" + addRecipe(2, 1) +
+                            R"script(tab Week
+tap "Add" in "Monday" / "Lunch"
+row 0 0
+row 0 0
+tap Shuffle
+row 0 1
+expect "Pepper steak" in "Monday" / "Lunch"
+expect "Hot Pocket" in "Monday" / "Dinner"
+tap Edit
+tap "Delete" in "Monday" / "Lunch"
+tap Done
+tab Dishfolios
+tab Week
+expect "Add" in "Monday" / "Lunch"
+)script"));
+}
+
+TEST(DishfoliosDriver, RecipeHeldTwiceShowsTwoRowsThatOpenIt) {
+    EXPECT_TRUE(runsThrough(addRecipe(3, 0) + R"script(tab Dishfolios
+row 0 0
+row 0 1
+expect "Pepper steak"
+expect-not "Add to Dishfolio"
+back
+swipe-delete 0 0
+row 0 0
+expect "Pepper steak"
+)script"));
+}
+
+TEST(DishfoliosDriver, MealChoiceListsEveryRowOfACollectionHeldTwice) {
+    const auto run = runDriver(addRecipe(3, 0) + R"script(tab Week
+tap "Add" in "Monday" / "Lunch"
+row 0 0
+row 0 1
+expect "Pepper steak" in "Monday" / "Lunch"
+tap "Add" in "Monday" / "Dinner"
+row 0 0
+row 0 2
+)script");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("row 2 is out of range: section 0 has 2 rows"), std::string::npos)
+        << run.err;
+}
+
 } // namespace

@@ -26,7 +26,8 @@ class MealChoice : public ScreenFixture {
         return names;
     }
 
-    // The unwind as the platform prepares it after a tap on the row.
+    // The unwind as the platform runs it after a tap on the row: the source prepares, then the
+    // tile's unwind action runs.
     std::shared_ptr<MealViewController>
     prepareUnwind(std::optional<long> selectedRow,
                   std::optional<std::string> identifier = "unwind and add meal") {
@@ -37,6 +38,7 @@ class MealChoice : public ScreenFixture {
         tile->setChooseMeal([this](const std::shared_ptr<Recipe>& r) { planned_.push_back(r); });
         UIStoryboardSegue segue(std::move(identifier), choice_, tile);
         choice_->prepareForSegueSender(segue, nullptr);
+        tile->segueUnwindToAddMeal(segue);
         return tile;
     }
 
