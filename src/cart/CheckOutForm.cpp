@@ -5,23 +5,26 @@
 #include <algorithm>
 
 namespace {
-std::string money(float amount) { return stringWithFormat("$%.2f", static_cast<double>(amount)); }
+std::string money(float amount) {
+    return stringWithFormat("$%.2f", static_cast<double>(amount));
+}
 
 const KeyValueProperties<CheckOutForm>& properties() {
-    static const auto table = KeyValueProperties<CheckOutForm>()
-                                  .add("address1", &CheckOutForm::address1, &CheckOutForm::setAddress1)
-                                  .add("address2", &CheckOutForm::address2, &CheckOutForm::setAddress2)
-                                  .add("city", &CheckOutForm::city, &CheckOutForm::setCity)
-                                  .add("state", &CheckOutForm::state, &CheckOutForm::setState)
-                                  .add("zip", &CheckOutForm::zip, &CheckOutForm::setZip)
-                                  .add("date", &CheckOutForm::date, &CheckOutForm::setDate)
-                                  .add("time", &CheckOutForm::time, &CheckOutForm::setTime)
-                                  .add("subtotal", &CheckOutForm::subtotal, &CheckOutForm::setSubtotal)
-                                  .add("tax", &CheckOutForm::tax, &CheckOutForm::setTax)
-                                  .add("deliveryFee", &CheckOutForm::deliveryFee, &CheckOutForm::setDeliveryFee)
-                                  .add("total", &CheckOutForm::total, &CheckOutForm::setTotal)
-                                  .add("nameOnCard", &CheckOutForm::nameOnCard, &CheckOutForm::setNameOnCard)
-                                  .add("cardNumber", &CheckOutForm::cardNumber, &CheckOutForm::setCardNumber);
+    static const auto table =
+        KeyValueProperties<CheckOutForm>()
+            .add("address1", &CheckOutForm::address1, &CheckOutForm::setAddress1)
+            .add("address2", &CheckOutForm::address2, &CheckOutForm::setAddress2)
+            .add("city", &CheckOutForm::city, &CheckOutForm::setCity)
+            .add("state", &CheckOutForm::state, &CheckOutForm::setState)
+            .add("zip", &CheckOutForm::zip, &CheckOutForm::setZip)
+            .add("date", &CheckOutForm::date, &CheckOutForm::setDate)
+            .add("time", &CheckOutForm::time, &CheckOutForm::setTime)
+            .add("subtotal", &CheckOutForm::subtotal, &CheckOutForm::setSubtotal)
+            .add("tax", &CheckOutForm::tax, &CheckOutForm::setTax)
+            .add("deliveryFee", &CheckOutForm::deliveryFee, &CheckOutForm::setDeliveryFee)
+            .add("total", &CheckOutForm::total, &CheckOutForm::setTotal)
+            .add("nameOnCard", &CheckOutForm::nameOnCard, &CheckOutForm::setNameOnCard)
+            .add("cardNumber", &CheckOutForm::cardNumber, &CheckOutForm::setCardNumber);
     return table;
 }
 } // namespace
@@ -32,8 +35,8 @@ const std::vector<std::string>& CheckOutForm::deliveryWindows() {
     return windows;
 }
 
-std::shared_ptr<CheckOutForm> CheckOutForm::initWithSubtotalTaxDeliveryFee(float subtotal, float tax,
-                                                                           float deliveryFee) {
+std::shared_ptr<CheckOutForm>
+CheckOutForm::initWithSubtotalTaxDeliveryFee(float subtotal, float tax, float deliveryFee) {
     return std::make_shared<CheckOutForm>(subtotal, tax, deliveryFee);
 }
 

@@ -5,7 +5,7 @@
 // The order form: fixed amounts as money texts, the delivery address, day and window, and the
 // payment fields. What is typed here is never written anywhere.
 class CheckOutForm : public FormObject {
-public:
+  public:
     static const std::vector<std::string>& deliveryWindows();
 
     static std::shared_ptr<CheckOutForm> initWithSubtotalTaxDeliveryFee(float subtotal, float tax,
@@ -44,7 +44,7 @@ public:
     std::optional<KeyValue> valueForKey(std::string_view key) const override;
     bool setValueForKey(const KeyValue& value, std::string_view key) override;
 
-private:
+  private:
     std::string address1_;
     std::string address2_;
     std::string city_;

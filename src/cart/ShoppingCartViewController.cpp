@@ -20,22 +20,23 @@ long ShoppingCartViewController::tableViewNumberOfRowsInSection(UITableView&, lo
     return static_cast<long>(shoppingCart().count());
 }
 
-std::shared_ptr<UITableViewCell> ShoppingCartViewController::tableViewCellForRowAtIndexPath(
-    UITableView&, const NSIndexPath& path) {
+std::shared_ptr<UITableViewCell>
+ShoppingCartViewController::tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath& path) {
     auto cell = tableView()->dequeueReusableCellWithIdentifier("cell");
-    const auto entry = shoppingCart().entryAt(path.row);
-    if (cell && entry) {
-        cell->textLabel()->setText(entry->name);
-        if (cell->detailTextLabel()) {
-            cell->detailTextLabel()->setText(entry->amount);
-        }
+    if (!cell) {
+        return cell;
+    }
+    // A row outside the cart shows blank rather than what the reused cell last showed.
+    const auto entry = shoppingCart().entryAt(path.row).value_or(CartEntry{});
+    cell->textLabel()->setText(entry.name);
+    if (cell->detailTextLabel()) {
+        cell->detailTextLabel()->setText(entry.amount);
     }
     return cell;
 }
 
-void ShoppingCartViewController::tableViewCommitEditingStyleForRowAtIndexPath(UITableView&,
-                                                                              UITableViewCellEditingStyle style,
-                                                                              const NSIndexPath& path) {
+void ShoppingCartViewController::tableViewCommitEditingStyleForRowAtIndexPath(
+    UITableView&, UITableViewCellEditingStyle style, const NSIndexPath& path) {
     if (style != UITableViewCellEditingStyle::Delete) {
         return;
     }
@@ -43,7 +44,9 @@ void ShoppingCartViewController::tableViewCommitEditingStyleForRowAtIndexPath(UI
     tableView()->reloadData();
 }
 
-void ShoppingCartViewController::edit(const Sender& sender) { toggleEditing(sender, *tableView()); }
+void ShoppingCartViewController::edit(const Sender& sender) {
+    toggleEditing(sender, *tableView());
+}
 
 void ShoppingCartViewController::checkoutAction(const Sender&) {
     auto formScreen = std::make_shared<FormViewController>();

@@ -32,3 +32,10 @@ void RecipeIngredientCell::shoppingCartAction(const Sender&) {
     }
     layoutSubviews();
 }
+
+std::optional<std::string> RecipeIngredientCell::effectiveAccessibilityLabel() const {
+    if (auto label = UITableViewCell::effectiveAccessibilityLabel()) {
+        return label;
+    }
+    return ingredientNameLabel_ ? ingredientNameLabel_->text() : std::nullopt;
+}

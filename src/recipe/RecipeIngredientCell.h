@@ -7,13 +7,15 @@
 
 // An ingredient row whose cart button puts (ingredient, amount) into the cart or takes it out.
 class RecipeIngredientCell : public UITableViewCell {
-public:
+  public:
     const std::optional<std::string>& ingredient() const { return ingredient_; }
     void setIngredient(std::optional<std::string> name) { ingredient_ = std::move(name); }
     const std::optional<std::string>& amount() const { return amount_; }
     void setAmount(std::optional<std::string> amount) { amount_ = std::move(amount); }
     const std::shared_ptr<UILabel>& ingredientNameLabel() const { return ingredientNameLabel_; }
-    void setIngredientNameLabel(std::shared_ptr<UILabel> label) { ingredientNameLabel_ = std::move(label); }
+    void setIngredientNameLabel(std::shared_ptr<UILabel> label) {
+        ingredientNameLabel_ = std::move(label);
+    }
     const std::shared_ptr<UIButton>& cartButton() const { return cartButton_; }
     void setCartButton(std::shared_ptr<UIButton> button) { cartButton_ = std::move(button); }
 
@@ -23,7 +25,10 @@ public:
     void layoutSubviews() override;
     void shoppingCartAction(const Sender& sender);
 
-private:
+    // The row reads as its text ("Milk (1/4 cup)"), so its cart button can be told apart.
+    std::optional<std::string> effectiveAccessibilityLabel() const override;
+
+  private:
     std::optional<std::string> ingredient_;
     std::optional<std::string> amount_;
     std::shared_ptr<UILabel> ingredientNameLabel_;

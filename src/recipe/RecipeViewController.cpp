@@ -21,34 +21,31 @@ void RecipeViewController::viewWillAppear(bool animated) {
     if (recipe_->picture() && imageView_) {
         imageView_->setImage(UIImage::initWithData(*recipe_->picture()));
     }
-    auto showButton = [this] {
-        if (dishfolioButton_) {
-            dishfolioButton_->setHidden(false);
+    const auto& status = dishfolioStatus_.value;
+    if (dishfolioButton_) {
+        const bool inDishfolio = std::holds_alternative<DishfolioStatus::InDishfolio>(status);
+        dishfolioButton_->setHidden(inDishfolio);
+        if (!inDishfolio) {
             dishfolioButton_->titleLabel()->setText("Add to Dishfolio");
         }
-    };
-    std::visit(
-        [&](const auto& status) {
-            using S = std::decay_t<decltype(status)>;
-            if constexpr (std::is_same_v<S, DishfolioStatus::NotAdded>) {
-                showButton();
-            } else if constexpr (std::is_same_v<S, DishfolioStatus::InDishfolio>) {
-                if (dishfolioButton_) {
-                    dishfolioButton_->setHidden(true);
-                }
-            } else {
-                showButton();
-                if (status.dishfolio) {
-                    showAddedAlert(*status.dishfolio);
-                }
-            }
-        },
-        dishfolioStatus_.value);
+    }
+    if (const auto* added = std::get_if<DishfolioStatus::Added>(&status);
+        added && added->dishfolio) {
+        showAddedAlert(*added->dishfolio);
+    }
+    // The cart may have changed on another screen meanwhile: the rows on screen lay out
+    // again, which redraws their cart icons.
+    if (ingredientsTableView_) {
+        for (const auto& cell : ingredientsTableView_->visibleCells()) {
+            cell->setNeedsLayout();
+        }
+    }
 }
 
 void RecipeViewController::showAddedAlert(const Dishfolio& dishfolio) {
     const std::string message = "Added " + recipe_->name() + " to " + dishfolio.name() + ".";
-    UIAlertView::initWithTitleMessageDelegateCancelButtonTitle("Added to Dishfolio", message, nullptr, "OK")
+    UIAlertView::initWithTitleMessageDelegateCancelButtonTitle("Added to Dishfolio", message,
+                                                               nullptr, "OK")
         ->show();
 }
 
@@ -56,11 +53,12 @@ long RecipeViewController::tableViewNumberOfRowsInSection(UITableView&, long) {
     return recipe_ ? static_cast<long>(recipe_->ingredients().size()) : 0;
 }
 
-std::shared_ptr<UITableViewCell> RecipeViewController::tableViewCellForRowAtIndexPath(UITableView& table,
-                                                                                      const NSIndexPath& path) {
+std::shared_ptr<UITableViewCell>
+RecipeViewController::tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& path) {
     auto cell = table.dequeueReusableCellWithIdentifier("cell");
     auto row = std::dynamic_pointer_cast<RecipeIngredientCell>(cell);
-    if (!row || !recipe_ || path.row < 0 || path.row >= static_cast<long>(recipe_->ingredients().size())) {
+    if (!row || !recipe_ || path.row < 0 ||
+        path.row >= static_cast<long>(recipe_->ingredients().size())) {
         return cell;
     }
     const auto& [name, amount] = recipe_->ingredients()[static_cast<std::size_t>(path.row)];
@@ -76,7 +74,8 @@ void RecipeViewController::prepareForSegueSender(UIStoryboardSegue& segue, const
     if (segue.identifier() != "add to dishfolio") {
         return;
     }
-    auto picker = std::dynamic_pointer_cast<ChooseDishfolioViewController>(segue.destinationViewController());
+    auto picker =
+        std::dynamic_pointer_cast<ChooseDishfolioViewController>(segue.destinationViewController());
     if (picker && recipe_) {
         picker->setDisplayTitle("Add " + recipe_->name() + " to Dishfolio");
     }

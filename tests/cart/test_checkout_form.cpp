@@ -33,7 +33,8 @@ TEST(CheckOutForm, FormatsTheAmountsAsMoney) {
 TEST(CheckOutForm, StartsEmptyWithTheFirstWindowAndToday) {
     const auto before = NSDate::now();
     const auto form = CheckOutForm::initWithSubtotalTaxDeliveryFee(100, 8.75f, 6);
-    for (const char* key : {"address1", "address2", "city", "state", "zip", "nameOnCard", "cardNumber"}) {
+    for (const char* key :
+         {"address1", "address2", "city", "state", "zip", "nameOnCard", "cardNumber"}) {
         EXPECT_EQ(text(*form, key), "") << key;
     }
     EXPECT_EQ(form->time(), "9:00 AM - 12:00 PM");
@@ -57,9 +58,9 @@ TEST(CheckOutForm, DescribesThirteenFieldsInFourSections) {
     for (const auto& field : form->fields()) {
         titles.push_back(field.title.value_or(formTitleFromKey(field.key)));
     }
-    EXPECT_EQ(titles, (std::vector<std::string>{"Subtotal", "Tax", "Delivery Fee", "Total", "Address 1",
-                                                "Address 2", "City", "State", "Zip", "Date", "Time",
-                                                "Name On Card", "Card Number"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Subtotal", "Tax", "Delivery Fee", "Total",
+                                                "Address 1", "Address 2", "City", "State", "Zip",
+                                                "Date", "Time", "Name On Card", "Card Number"}));
 }
 
 TEST(CheckOutForm, RowKindsFollowTheFieldsAndTheirValues) {
@@ -69,8 +70,8 @@ TEST(CheckOutForm, RowKindsFollowTheFieldsAndTheirValues) {
         kinds.push_back(resolvedFieldType(*form, field));
     }
     using enum FormFieldType;
-    EXPECT_EQ(kinds, (std::vector<FormFieldType>{Label, Label, Label, Label, Text, Text, Text, Text, Text,
-                                                 Date, Option, Text, Text}));
+    EXPECT_EQ(kinds, (std::vector<FormFieldType>{Label, Label, Label, Label, Text, Text, Text, Text,
+                                                 Text, Date, Option, Text, Text}));
 }
 
 TEST(CheckOutForm, KeyedWritesChangeOnlyTheirPropertyAndCheckTypes) {

@@ -8,9 +8,10 @@
 DF_REGISTER_CLASS(UINavigationController, UIViewController);
 
 namespace {
+// Never destroyed: controllers still alive at exit (the application's) leave it as they go.
 std::set<const UINavigationController*>& transitioning() {
-    static std::set<const UINavigationController*> controllers;
-    return controllers;
+    static auto* controllers = new std::set<const UINavigationController*>();
+    return *controllers;
 }
 } // namespace
 

@@ -13,7 +13,8 @@ FormFieldType resolvedFieldType(const FormObject& form, const FormField& field) 
         return field.type;
     }
     auto value = form.valueForKey(field.key);
-    return value && std::holds_alternative<NSDate>(*value) ? FormFieldType::Date : FormFieldType::Text;
+    return value && std::holds_alternative<NSDate>(*value) ? FormFieldType::Date
+                                                           : FormFieldType::Text;
 }
 
 std::string formValueText(const FormObject& form, const std::string& key) {
@@ -32,9 +33,11 @@ void FormValueCell::bind(const std::shared_ptr<FormObject>& form, const FormFiel
     detailTextLabel()->setText(formValueText(*form, field.key));
     const FormFieldType type = resolvedFieldType(*form, field);
     const bool opens = type == FormFieldType::Date || type == FormFieldType::Option;
-    setSelectionStyle(opens ? UITableViewCellSelectionStyle::Default : UITableViewCellSelectionStyle::None);
-    setAccessoryType(type == FormFieldType::Option ? UITableViewCellAccessoryType::DisclosureIndicator
-                                                   : UITableViewCellAccessoryType::None);
+    setSelectionStyle(opens ? UITableViewCellSelectionStyle::Default
+                            : UITableViewCellSelectionStyle::None);
+    setAccessoryType(type == FormFieldType::Option
+                         ? UITableViewCellAccessoryType::DisclosureIndicator
+                         : UITableViewCellAccessoryType::None);
 }
 
 FormTextCell::FormTextCell() : field_(std::make_shared<UITextField>()) {
@@ -42,11 +45,8 @@ FormTextCell::FormTextCell() : field_(std::make_shared<UITextField>()) {
     field_->setAutocapitalizationType(UITextAutocapitalizationType::Sentences);
     field_->addHandlerForControlEvents(
         [](const std::shared_ptr<UIControl>& sender) {
-            for (UIView* v = sender.get(); v; v = v->superview()) {
-                if (auto* cell = dynamic_cast<FormTextCell*>(v)) {
-                    cell->writeBack();
-                    return;
-                }
+            if (auto* cell = enclosingView<FormTextCell>(sender.get())) {
+                cell->writeBack();
             }
         },
         UIControlEventEditingChanged);
@@ -76,5 +76,6 @@ void FormTextCell::layoutSubviews() {
     const CGRect b = contentView()->bounds();
     const CGFloat split = std::floor(b.width() * 0.4);
     textLabel()->setFrame(CGRectMake(15, 0, split - 15, b.height()));
-    field_->setFrame(CGRectMake(split, 6, std::max<CGFloat>(0, b.width() - split - 15), b.height() - 12));
+    field_->setFrame(
+        CGRectMake(split, 6, std::max<CGFloat>(0, b.width() - split - 15), b.height() - 12));
 }

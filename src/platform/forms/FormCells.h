@@ -7,32 +7,32 @@
 
 // A row of a form screen, bound to one field of a form object.
 class FormCell : public UITableViewCell {
-public:
+  public:
     using UITableViewCell::UITableViewCell;
     // Shows the field's title and the form's current value for its key.
     virtual void bind(const std::shared_ptr<FormObject>& form, const FormField& field);
 
-protected:
+  protected:
     std::weak_ptr<FormObject> form_;
     std::string key_;
 };
 
 // The title with the value beside it: read-only labels, dates and options.
 class FormValueCell : public FormCell {
-public:
+  public:
     FormValueCell() : FormCell(UITableViewCellStyle::Value1) {}
     void bind(const std::shared_ptr<FormObject>& form, const FormField& field) override;
 };
 
 // The title and a single-line text field; every change is written back at once.
 class FormTextCell : public FormCell {
-public:
+  public:
     FormTextCell();
     void bind(const std::shared_ptr<FormObject>& form, const FormField& field) override;
     const std::shared_ptr<UITextField>& textField() const { return field_; }
     void layoutSubviews() override;
 
-private:
+  private:
     void writeBack();
     std::shared_ptr<UITextField> field_;
 };

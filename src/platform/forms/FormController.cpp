@@ -42,7 +42,9 @@ const FormField* FormController::fieldAt(const NSIndexPath& path) const {
     return &fields[static_cast<std::size_t>(path.row)];
 }
 
-long FormController::numberOfSectionsInTableView(UITableView&) { return static_cast<long>(sections_.size()); }
+long FormController::numberOfSectionsInTableView(UITableView&) {
+    return static_cast<long>(sections_.size());
+}
 
 long FormController::tableViewNumberOfRowsInSection(UITableView&, long section) {
     if (section < 0 || section >= static_cast<long>(sections_.size())) {
@@ -51,29 +53,31 @@ long FormController::tableViewNumberOfRowsInSection(UITableView&, long section) 
     return static_cast<long>(sections_[static_cast<std::size_t>(section)].fields.size());
 }
 
-std::shared_ptr<UITableViewCell> FormController::tableViewCellForRowAtIndexPath(UITableView& table,
-                                                                                const NSIndexPath& path) {
+std::shared_ptr<UITableViewCell>
+FormController::tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& path) {
     const FormField* field = fieldAt(path);
     if (!field || !form_) {
         return nullptr;
     }
     const bool text = resolvedFieldType(*form_, *field) == FormFieldType::Text;
-    auto cell = std::dynamic_pointer_cast<FormCell>(table.dequeueReusableCellWithIdentifier(text ? kTextCell : kValueCell));
+    auto cell = std::dynamic_pointer_cast<FormCell>(
+        table.dequeueReusableCellWithIdentifier(text ? kTextCell : kValueCell));
     if (cell) {
         cell->bind(form_, *field);
     }
     return cell;
 }
 
-std::optional<std::string> FormController::tableViewTitleForHeaderInSection(UITableView&, long section) {
+std::optional<std::string> FormController::tableViewTitleForHeaderInSection(UITableView&,
+                                                                            long section) {
     if (section < 0 || section >= static_cast<long>(sections_.size())) {
         return std::nullopt;
     }
     return sections_[static_cast<std::size_t>(section)].header;
 }
 
-std::optional<NSIndexPath> FormController::tableViewWillSelectRowAtIndexPath(UITableView&,
-                                                                             const NSIndexPath& path) {
+std::optional<NSIndexPath>
+FormController::tableViewWillSelectRowAtIndexPath(UITableView&, const NSIndexPath& path) {
     const FormField* field = fieldAt(path);
     if (!field || !form_) {
         return std::nullopt;

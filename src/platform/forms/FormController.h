@@ -8,7 +8,7 @@ class UIViewController;
 // Serves a form screen's table from a form object's fields: a field with a header opens a
 // section; date and option rows open a picker screen.
 class FormController : public NSObject, public UITableViewDataSource, public UITableViewDelegate {
-public:
+  public:
     struct Section {
         std::optional<std::string> header;
         std::vector<FormField> fields;
@@ -26,13 +26,15 @@ public:
 
     long numberOfSectionsInTableView(UITableView&) override;
     long tableViewNumberOfRowsInSection(UITableView&, long section) override;
-    std::shared_ptr<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& table,
-                                                                    const NSIndexPath& path) override;
-    std::optional<std::string> tableViewTitleForHeaderInSection(UITableView&, long section) override;
-    std::optional<NSIndexPath> tableViewWillSelectRowAtIndexPath(UITableView&, const NSIndexPath&) override;
+    std::shared_ptr<UITableViewCell>
+    tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& path) override;
+    std::optional<std::string> tableViewTitleForHeaderInSection(UITableView&,
+                                                                long section) override;
+    std::optional<NSIndexPath> tableViewWillSelectRowAtIndexPath(UITableView&,
+                                                                 const NSIndexPath&) override;
     void tableViewDidSelectRowAtIndexPath(UITableView& table, const NSIndexPath& path) override;
 
-private:
+  private:
     std::shared_ptr<FormObject> form_;
     std::vector<Section> sections_;
     std::weak_ptr<UIViewController> screen_;

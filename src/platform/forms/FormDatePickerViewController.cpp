@@ -1,6 +1,7 @@
 #include "platform/forms/FormDatePickerViewController.h"
 
-FormDatePickerViewController::FormDatePickerViewController(std::shared_ptr<FormObject> form, std::string key)
+FormDatePickerViewController::FormDatePickerViewController(std::shared_ptr<FormObject> form,
+                                                           std::string key)
     : form_(std::move(form)), key_(std::move(key)) {}
 
 void FormDatePickerViewController::viewDidLoad() {

@@ -6,12 +6,12 @@
 
 // A date picker in date mode; every change is written into the form at once.
 class FormDatePickerViewController : public UIViewController {
-public:
+  public:
     FormDatePickerViewController(std::shared_ptr<FormObject> form, std::string key);
     void viewDidLoad() override;
     const std::shared_ptr<UIDatePicker>& datePicker() const { return picker_; }
 
-private:
+  private:
     std::shared_ptr<FormObject> form_;
     std::string key_;
     std::shared_ptr<UIDatePicker> picker_ = std::make_shared<UIDatePicker>();

@@ -10,7 +10,7 @@ std::string formTitleFromKey(const std::string& key) {
         if (c == ':') {
             continue;
         }
-        if (i == 0) {
+        if (title.empty()) {
             title += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             continue;
         }

@@ -9,7 +9,7 @@ enum class FormFieldType {
     Label,   // read-only
     Text,
     Date,
-    Option,  // one of the options
+    Option, // one of the options
 };
 
 // One row of a form, as the form object describes it.

@@ -6,6 +6,6 @@
 
 // What the form kit accepts as a form: an ordered list of fields over keyed properties.
 class FormObject : public NSObject, public KeyValueCoding {
-public:
+  public:
     virtual std::vector<FormField> fields() const = 0;
 };

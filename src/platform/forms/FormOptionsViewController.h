@@ -5,16 +5,16 @@
 
 // The choices of an option field, with a check mark on the chosen one.
 class FormOptionsViewController : public UITableViewController {
-public:
+  public:
     FormOptionsViewController(std::shared_ptr<FormObject> form, std::string key,
                               std::vector<std::string> options);
 
     long tableViewNumberOfRowsInSection(UITableView&, long) override;
-    std::shared_ptr<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& table,
-                                                                    const NSIndexPath& path) override;
+    std::shared_ptr<UITableViewCell>
+    tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& path) override;
     void tableViewDidSelectRowAtIndexPath(UITableView& table, const NSIndexPath& path) override;
 
-private:
+  private:
     std::shared_ptr<FormObject> form_;
     std::string key_;
     std::vector<std::string> options_;

@@ -5,12 +5,12 @@
 
 // A table screen built from a form object (see FormController).
 class FormViewController : public UITableViewController {
-public:
+  public:
     FormViewController();
     FormController& formController() { return *formController_; }
     void loadView() override;
     void viewWillAppear(bool animated) override;
 
-private:
+  private:
     std::shared_ptr<FormController> formController_;
 };

@@ -13,7 +13,7 @@ using KeyValue = std::variant<std::string, NSDate>;
 
 // Reads and writes an object's properties by key.
 class KeyValueCoding {
-public:
+  public:
     virtual ~KeyValueCoding() = default;
     virtual std::optional<KeyValue> valueForKey(std::string_view key) const = 0;
     // False for an unknown key or a value of the wrong type; nothing changes then.
@@ -22,18 +22,18 @@ public:
 
 // A class's keyed properties, declared once from its getters and setters.
 template <class T> class KeyValueProperties {
-public:
+  public:
     template <class V>
-    KeyValueProperties&& add(std::string key, const V& (T::*getter)() const, void (T::*setter)(V)) && {
-        entries_[std::move(key)] = {
-            [getter](const T& o) { return KeyValue((o.*getter)()); },
-            [setter](T& o, const KeyValue& v) {
-                if (const V* typed = std::get_if<V>(&v)) {
-                    (o.*setter)(*typed);
-                    return true;
-                }
-                return false;
-            }};
+    KeyValueProperties&& add(std::string key, const V& (T::*getter)() const,
+                             void (T::*setter)(V)) && {
+        entries_[std::move(key)] = {[getter](const T& o) { return KeyValue((o.*getter)()); },
+                                    [setter](T& o, const KeyValue& v) {
+                                        if (const V* typed = std::get_if<V>(&v)) {
+                                            (o.*setter)(*typed);
+                                            return true;
+                                        }
+                                        return false;
+                                    }};
         return std::move(*this);
     }
 
@@ -46,7 +46,7 @@ public:
         return it != entries_.end() && it->second.set(object, value);
     }
 
-private:
+  private:
     struct Entry {
         std::function<KeyValue(const T&)> get;
         std::function<bool(T&, const KeyValue&)> set;
