@@ -8,8 +8,8 @@ DF_REGISTER_CLASS(DishfolioTabBarController, UITabBarController);
 void DishfolioTabBarController::viewDidLoad() {
     UITabBarController::viewDidLoad();
 
-    const UIColor barColor =
-        UIColor::initWithRedGreenBlueAlpha(0.9882352941176471, 0.3843137254901961, 0.4666666666666667, 1);
+    const UIColor barColor = UIColor::initWithRedGreenBlueAlpha(
+        0.9882352941176471, 0.3843137254901961, 0.4666666666666667, 1);
     UITabBar::appearance().setBarTintColor(barColor);
     UITabBar::appearance().setTintColor(UIColor::whiteColor());
 
@@ -30,7 +30,8 @@ void DishfolioTabBarController::viewDidLoad() {
     for (const auto& item : items) {
         if (const auto& image = item->image()) {
             if (auto tinted = imageWithColor(*image, lightPink)) {
-                item->setImage(tinted->imageWithRenderingMode(UIImageRenderingMode::AlwaysOriginal));
+                item->setImage(
+                    tinted->imageWithRenderingMode(UIImageRenderingMode::AlwaysOriginal));
             }
         }
     }

@@ -3,6 +3,6 @@
 #include "platform/controllers/UITabBarController.h"
 
 class DishfolioTabBarController : public UITabBarController {
-public:
+  public:
     void viewDidLoad() override;
 };

@@ -14,17 +14,22 @@ std::optional<std::vector<uint8_t>> picturePNG(std::string_view resourceName) {
 void seedSampleData() {
     auto scrambledEggs = std::make_shared<Recipe>(
         "Scrambled eggs",
-        std::vector<Ingredient>{{"Egg", "2"}, {"Milk", "1/4 cup"}, {"Salt & pepper", ""}, {"Butter", "2 tsp."}},
+        std::vector<Ingredient>{
+            {"Egg", "2"}, {"Milk", "1/4 cup"}, {"Salt & pepper", ""}, {"Butter", "2 tsp."}},
         picturePNG("scrambled-eggs.jpg"), 10, "made from whites and yolks of eggs");
     auto omelette = std::make_shared<Recipe>(
         "Omelette",
-        std::vector<Ingredient>{{"Egg", "2"}, {"Milk", "1/4 cup"}, {"Salt & pepper", ""}, {"Onion", ""}},
+        std::vector<Ingredient>{
+            {"Egg", "2"}, {"Milk", "1/4 cup"}, {"Salt & pepper", ""}, {"Onion", ""}},
         picturePNG("Omelette.JPG"), 15,
-        "beaten eggs quickly cooked with butter or oil in a frying pan, sometimes folded around a filling");
-    auto hotPocket = std::make_shared<Recipe>("Hot Pocket", std::vector<Ingredient>{{"Hot Pocket", "1"}},
-                                              picturePNG("hotpocket.jpg"), 5, "quick microwaveable");
-    auto pepperSteak = std::make_shared<Recipe>("Pepper steak", std::vector<Ingredient>{{"Steak", "1"}},
-                                                picturePNG("Grilled-Pepper-Steak.jpg"), 5, "steak");
+        "beaten eggs quickly cooked with butter or oil in a frying pan, sometimes folded around a "
+        "filling");
+    auto hotPocket =
+        std::make_shared<Recipe>("Hot Pocket", std::vector<Ingredient>{{"Hot Pocket", "1"}},
+                                 picturePNG("hotpocket.jpg"), 5, "quick microwaveable");
+    auto pepperSteak =
+        std::make_shared<Recipe>("Pepper steak", std::vector<Ingredient>{{"Steak", "1"}},
+                                 picturePNG("Grilled-Pepper-Steak.jpg"), 5, "steak");
 
     allRecipes() = {scrambledEggs, omelette, hotPocket, pepperSteak};
 

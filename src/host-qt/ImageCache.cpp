@@ -11,65 +11,54 @@ const QImage& nullImage() {
     return none;
 }
 
-// The entry is current only while the platform still holds the same pixels at that address.
-template <class Map, class Key>
-const QImage* cached(Map& map, const Key& key, const CGImage* pixels) {
-    auto it = map.find(key);
-    if (it == map.end()) {
-        return nullptr;
+QImage render(const CGImage& pixels, const QRect& source, QSize devicePixels,
+              const std::optional<UIColor>& tint) {
+    // A view of the platform's buffer, only read while this entry is made.
+    const QImage whole(pixels.data(), static_cast<int>(pixels.width()), static_cast<int>(pixels.height()),
+                       static_cast<qsizetype>(pixels.bytesPerRow()), QImage::Format_RGBA8888_Premultiplied);
+    QImage part = source == whole.rect() ? whole : whole.copy(source);
+    if (part.size() != devicePixels) {
+        part = part.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    if (it->second.pixels.lock().get() != pixels) {
-        map.erase(it);
-        return nullptr;
+    QImage ready = part.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (tint) {
+        QPainter p(&ready);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(ready.rect(), toQColor(*tint));
     }
-    return &it->second.image;
+    return ready;
 }
 } // namespace
 
-const QImage& ImageCache::original(const UIImage& image) {
-    const auto pixels = image.cgImage();
-    if (!pixels || pixels->width() == 0 || pixels->height() == 0) {
+const QImage& ImageCache::fitted(const UIImage& image, const QRect& source, QSize devicePixels,
+                                 const std::optional<UIColor>& tint) {
+    const auto& pixels = image.cgImage();
+    if (!pixels || devicePixels.isEmpty()) {
         return nullImage();
     }
-    if (const QImage* hit = cached(originals_, pixels.get(), pixels.get())) {
-        return *hit;
-    }
-    // Wraps the platform's buffer; the cache entry is dropped before the pixels are freed.
-    QImage wrapped(
-        pixels->data(), static_cast<int>(pixels->width()), static_cast<int>(pixels->height()),
-        static_cast<qsizetype>(pixels->bytesPerRow()), QImage::Format_RGBA8888_Premultiplied);
-    wrapped.setDevicePixelRatio(image.scale() > 0 ? image.scale() : 1);
-    auto& entry = originals_[pixels.get()];
-    entry = {pixels, std::move(wrapped)};
-    return entry.image;
-}
-
-const QImage& ImageCache::tinted(const UIImage& image, const UIColor& color) {
-    const QImage& source = original(image);
-    if (source.isNull()) {
+    const QRect clipped =
+        source.intersected(QRect(0, 0, static_cast<int>(pixels->width()), static_cast<int>(pixels->height())));
+    if (clipped.isEmpty()) {
         return nullImage();
     }
-    const auto pixels = image.cgImage();
-    const QColor tint = toQColor(color);
-    const TintKey key{pixels.get(), tint.rgba()};
-    if (const QImage* hit = cached(tinted_, key, pixels.get())) {
-        return *hit;
+    const Key key{pixels.get(),       clipped.x(),          clipped.y(),
+                  clipped.width(),    clipped.height(),     devicePixels.width(),
+                  devicePixels.height(), tint ? toQColor(*tint).rgba() : 0};
+    auto it = entries_.find(key);
+    if (it != entries_.end() && it->second.pixels.lock() != pixels) {
+        entries_.erase(it); // another image now lives at that address
+        it = entries_.end();
     }
-    QImage shape(source.size(), QImage::Format_ARGB32_Premultiplied);
-    shape.fill(Qt::transparent);
-    shape.setDevicePixelRatio(source.devicePixelRatio());
-    {
-        QPainter p(&shape);
-        p.drawImage(0, 0, source);
-        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(shape.rect(), tint);
+    if (it == entries_.end()) {
+        it = entries_.emplace(key, Entry{pixels, render(*pixels, clipped, devicePixels, tint), 0}).first;
     }
-    auto& entry = tinted_[key];
-    entry = {pixels, std::move(shape)};
-    return entry.image;
+    it->second.lastUsed = frame_;
+    return it->second.image;
 }
 
-void ImageCache::prune() {
-    std::erase_if(originals_, [](const auto& e) { return e.second.pixels.expired(); });
-    std::erase_if(tinted_, [](const auto& e) { return e.second.pixels.expired(); });
+void ImageCache::endFrame() {
+    ++frame_;
+    std::erase_if(entries_, [this](const auto& e) {
+        return e.second.pixels.expired() || frame_ - e.second.lastUsed > kUnusedFramesKept;
+    });
 }

@@ -3,31 +3,40 @@
 #include "platform/UIColor.h"
 
 #include <QImage>
+#include <QRect>
+
 #include <map>
 #include <memory>
-#include <utility>
+#include <optional>
+#include <tuple>
 
 class CGImage;
 class UIImage;
 
-// Platform images as Qt images. The original shares the platform's premultiplied RGBA pixels
-// (no copy); a tinted one is made once per colour. Entries go when the platform frees the image.
+// Platform images as Qt images, ready to draw: the part of the image that shows, scaled once to
+// the device pixels it covers (so a frame only copies pixels, even under a rotation), in the
+// raster engine's fast format, and tinted when drawn as a template. An entry goes when the
+// platform frees the image, or when it has not been drawn for a while.
 class ImageCache {
-  public:
-    // Null when the image has no pixels. The device pixel ratio is the image's scale.
-    const QImage& original(const UIImage& image);
-    // The image's coverage (alpha) filled with one colour: how template images are drawn.
-    const QImage& tinted(const UIImage& image, const UIColor& color);
-    void prune();
-    std::size_t size() const { return originals_.size() + tinted_.size(); }
+public:
+    static constexpr long kUnusedFramesKept = 300;
 
-  private:
+    // `source` in the image's pixels; null when the image has no pixels or a size is empty.
+    const QImage& fitted(const UIImage& image, const QRect& source, QSize devicePixels,
+                         const std::optional<UIColor>& tint);
+    // Ends a frame: forgets what is freed or long unused.
+    void endFrame();
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    // Image, source rect, device size, tint (0 for none).
+    using Key = std::tuple<const CGImage*, int, int, int, int, int, int, QRgb>;
     struct Entry {
         std::weak_ptr<const CGImage> pixels;
         QImage image;
+        long lastUsed = 0;
     };
-    using TintKey = std::pair<const CGImage*, QRgb>;
 
-    std::map<const CGImage*, Entry> originals_;
-    std::map<TintKey, Entry> tinted_;
+    std::map<Key, Entry> entries_;
+    long frame_ = 0;
 };

@@ -38,7 +38,7 @@ void tabContent(PaintContext& ctx, UIView& view) {
                               rect.height() - kTabIconTop - kTabTitleHeight - 2);
         drawImageCentred(ctx, iconRect, *image, imageTint(*image, true, tint));
     }
-    drawText(ctx.painter,
+    drawText(ctx,
              QRectF(0, rect.bottom() - kTabTitleHeight - 2, rect.width(), kTabTitleHeight),
              item.title().value_or(""), systemFont(10), toQColor(bar->titleColor(selected)),
              NSTextAlignment::Center);
@@ -67,9 +67,9 @@ void paintStatusBar(PaintContext& ctx, double width) {
         p.drawEllipse(QPointF(9 + 6.5 * i, height / 2), 2.5, 2.5);
     }
     // A fixed time, as phone screenshots show: the window needs no clock to stay current.
-    drawText(p, QRectF(0, 0, width, height), "9:41 AM", systemFont(12, true), color,
+    drawText(ctx, QRectF(0, 0, width, height), "9:41 AM", systemFont(12, true), color,
              NSTextAlignment::Center);
-    drawText(p, QRectF(0, 0, width - 40, height), "100%", systemFont(12), color,
+    drawText(ctx, QRectF(0, 0, width - 40, height), "100%", systemFont(12), color,
              NSTextAlignment::Right);
     drawBattery(p, QRectF(width - 33, height / 2 - 5, 22, 10), color);
     p.restore();

@@ -1,5 +1,5 @@
 // Looks of labels, image views, buttons, text fields and sliders.
-#include "host-qt/ImageCache.h"
+#include "host-qt/TextCache.h"
 #include "host-qt/ViewLooks.h"
 #include "platform/controllers/UINavigationBar.h"
 #include "platform/views/UIButton.h"
@@ -11,7 +11,6 @@
 #include "platform/views/UITableViewCell.h"
 #include "platform/views/UITextField.h"
 
-#include <QFontMetricsF>
 
 namespace {
 constexpr double kFieldInset = 7;
@@ -19,7 +18,6 @@ constexpr double kSearchIconWidth = 22;
 const QColor kPlaceholderGray(179, 179, 185);
 
 void labelContent(PaintContext& ctx, UIView& view) {
-    if (getenv("NOTEXT")) return;
     auto* label = dynamic_cast<UILabel*>(&view);
     if (!label || !label->text()) {
         return;
@@ -29,7 +27,7 @@ void labelContent(PaintContext& ctx, UIView& view) {
     if (dynamic_cast<UITableView*>(view.superview())) {
         rect.adjust(15, 0, -15, 0);
     }
-    drawText(ctx.painter, rect, *label->text(), systemFont(label->fontSize(), label->isBold()),
+    drawText(ctx, rect, *label->text(), systemFont(label->fontSize(), label->isBold()),
              toQColor(label->textColor()), label->textAlignment(), label->numberOfLines());
 }
 
@@ -54,18 +52,11 @@ QRectF imageRect(UIViewContentMode mode, const QRectF& bounds, QSizeF natural) {
 }
 
 void imageContent(PaintContext& ctx, UIView& view) {
-    if (getenv("NOIMG")) return;
     auto* imageView = dynamic_cast<UIImageView*>(&view);
-    if (!imageView || !imageView->image()) {
+    if (!imageView || !imageView->image() || !imageView->image()->cgImage()) {
         return;
     }
     const UIImage& image = *imageView->image();
-    const QImage& pixels = image.renderingMode() == UIImageRenderingMode::AlwaysTemplate
-                               ? ctx.images.tinted(image, view.tintColor())
-                               : ctx.images.original(image);
-    if (pixels.isNull()) {
-        return;
-    }
     const QRectF bounds = boundsRect(view);
     const QRectF target = imageRect(imageView->contentMode(), bounds,
                                     QSizeF(image.size().width, image.size().height));
@@ -74,11 +65,13 @@ void imageContent(PaintContext& ctx, UIView& view) {
     if (shown.isEmpty()) {
         return;
     }
-    const double sx = pixels.width() / target.width();
-    const double sy = pixels.height() / target.height();
+    const double sx = static_cast<double>(image.cgImage()->width()) / target.width();
+    const double sy = static_cast<double>(image.cgImage()->height()) / target.height();
     const QRectF source((shown.x() - target.x()) * sx, (shown.y() - target.y()) * sy,
                         shown.width() * sx, shown.height() * sy);
-    ctx.painter.drawImage(shown, pixels, source);
+    const bool shape = image.renderingMode() == UIImageRenderingMode::AlwaysTemplate;
+    drawImage(ctx, shown, image, source,
+              shape ? std::optional<UIColor>(view.tintColor()) : std::nullopt);
 }
 
 bool isBackButton(const UIButton& button) {
@@ -96,7 +89,7 @@ void drawBackButton(PaintContext& ctx, UIButton& button) {
     const QRectF rect = boundsRect(button);
     const QColor color = toQColor(button.currentTitleColor());
     drawChevron(ctx.painter, {rect.left() + 8, rect.center().y()}, 20, false, color, 3);
-    drawText(ctx.painter, rect.adjusted(20, 0, 0, 0), button.currentTitle().value_or(""),
+    drawText(ctx, rect.adjusted(20, 0, 0, 0), button.currentTitle().value_or(""),
              systemFont(17), color, NSTextAlignment::Left);
 }
 
@@ -111,8 +104,30 @@ void drawRemoveControl(PaintContext& ctx, UIButton& button) {
     p.fillRect(QRectF(centre.x() - 6, centre.y() - 1.25, 12, 2.5), Qt::white);
 }
 
+// The image and the title side by side, centred together.
+void drawImageAndTitle(PaintContext& ctx, UIButton& button) {
+    const QRectF rect = boundsRect(button);
+    const auto image = button.currentImage();
+    const std::string title = button.currentTitle().value_or("");
+    const QFont font = systemFont(17);
+    const double titleWidth =
+        title.empty() ? 0
+                      : ctx.texts.layout(QString::fromStdString(title), font, rect.width(), 1, NSTextAlignment::Left)
+                            .size()
+                            .width();
+    const double imageWidth = image ? image->size().width : 0;
+    double x = rect.center().x() - std::min(rect.width(), imageWidth + titleWidth) / 2;
+    if (image) {
+        const bool system = button.buttonType() == UIButtonType::System;
+        drawImageCentred(ctx, QRectF(x, rect.top(), std::min(imageWidth, rect.width()), rect.height()),
+                         *image, imageTint(*image, system, button.tintColor()));
+        x += imageWidth;
+    }
+    drawText(ctx, QRectF(x, rect.top(), rect.right() - x, rect.height()), title, font,
+             toQColor(button.currentTitleColor()), image ? NSTextAlignment::Left : NSTextAlignment::Center);
+}
+
 void buttonContent(PaintContext& ctx, UIView& view) {
-    if (getenv("NOBUTTON")) return;
     auto* button = dynamic_cast<UIButton*>(&view);
     if (!button) {
         return;
@@ -129,26 +144,7 @@ void buttonContent(PaintContext& ctx, UIView& view) {
     } else if (isCellEditControl(*button)) {
         drawRemoveControl(ctx, *button);
     } else {
-        const QRectF rect = boundsRect(view);
-        const auto image = button->currentImage();
-        const std::string title = button->currentTitle().value_or("");
-        const QFont font = systemFont(17);
-        const double titleWidth =
-            title.empty() ? 0
-                          : QFontMetricsF(font).horizontalAdvance(QString::fromStdString(title));
-        const double imageWidth = image ? image->size().width : 0;
-        const double total = std::min(rect.width(), imageWidth + titleWidth);
-        double x = rect.center().x() - total / 2;
-        if (image) {
-            const bool system = button->buttonType() == UIButtonType::System;
-            drawImageCentred(
-                ctx, QRectF(x, rect.top(), std::min(imageWidth, rect.width()), rect.height()),
-                *image, imageTint(*image, system, button->tintColor()));
-            x += imageWidth;
-        }
-        drawText(p, QRectF(x, rect.top(), rect.right() - x, rect.height()), title, font,
-                 toQColor(button->currentTitleColor()),
-                 image ? NSTextAlignment::Left : NSTextAlignment::Center);
+        drawImageAndTitle(ctx, *button);
     }
     p.restore();
 }
@@ -190,7 +186,7 @@ void textFieldContent(PaintContext& ctx, UIView& view) {
     }
     const QFont font = systemFont(field->fontSize());
     if (field->text().empty()) {
-        drawText(p, textRect, field->placeholder().value_or(""), font, kPlaceholderGray,
+        drawText(ctx, textRect, field->placeholder().value_or(""), font, kPlaceholderGray,
                  field->textAlignment());
         return;
     }
@@ -198,7 +194,7 @@ void textFieldContent(PaintContext& ctx, UIView& view) {
     if (field->isSecureTextEntry()) {
         shown = QString(QString::fromStdString(shown).toUcs4().size(), QChar(0x2022)).toStdString();
     }
-    drawText(p, textRect, shown, font, toQColor(field->textColor()), field->textAlignment());
+    drawText(ctx, textRect, shown, font, toQColor(field->textColor()), field->textAlignment());
 }
 
 void sliderContent(PaintContext& ctx, UIView& view) {

@@ -21,6 +21,7 @@ void PhoneWindow::deliver(const std::function<void()>& input) {
 }
 
 void PhoneWindow::caughtUp() {
+    onlyTimeMoved_ = false;
     UIApplication::sharedApplication()->layoutIfNeeded();
     overlay_.sync();
     update();
@@ -31,8 +32,7 @@ void PhoneWindow::caughtUp() {
 void PhoneWindow::paintFrame(QPainter& painter) {
     const double now = clock_.advance();
     UIApplication::sharedApplication()->layoutIfNeeded();
-    painter.fillRect(rect(), Qt::white);
-    painter_.paint(painter, now, overlay_.isShown());
+    painter_.paint(painter, now, overlay_.isShown(), onlyTimeMoved_);
 }
 
 void PhoneWindow::paintEvent(QPaintEvent*) {
@@ -40,6 +40,7 @@ void PhoneWindow::paintEvent(QPaintEvent*) {
         QPainter painter(this);
         paintFrame(painter);
     }
+    onlyTimeMoved_ = false;
     clock_.sync();
     if (!painted_) {
         painted_ = true;

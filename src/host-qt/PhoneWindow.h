@@ -19,7 +19,8 @@ class PhoneWindow : public QWidget {
     // Runs after the first frame has been painted (used to time the launch).
     void setFirstFrameHandler(std::function<void()> handler) { firstFrame_ = std::move(handler); }
     // Any input: the clock is published first, then the platform acts, then the window catches
-    // up (layout, text overlay, repaint, frame timer, accessibility).
+    // up (layout, text overlay, repaint, frame timer, accessibility). Code that changes the
+    // platform from outside (a script, a test) does it through here too.
     void deliver(const std::function<void()>& input);
 
     // Paints one frame at the current media time, as the window would (for grabs and tests).
@@ -46,4 +47,6 @@ class PhoneWindow : public QWidget {
     TextOverlay overlay_;
     std::function<void()> firstFrame_;
     bool painted_ = false;
+    // Set by the frame timer, cleared by any input: the next frame only moves the clock.
+    bool onlyTimeMoved_ = false;
 };

@@ -4,7 +4,10 @@
 #include "platform/application/UIApplication.h"
 #include "platform/controllers/UINavigationController.h"
 
+#include <QRegion>
 #include <QTransform>
+
+#include <cmath>
 #include <algorithm>
 
 namespace {
@@ -22,6 +25,72 @@ void applyLayerTransform(QPainter& painter, const UIView& view, double now) {
     painter.translate(-centre.x, -centre.y);
 }
 
+// A clip under a rotation is a mask, costly each frame; it is skipped when nothing inside
+// could reach past the edges anyway.
+bool needsClip(const UIView& view, double now) {
+    if (!view.clipsToBounds()) {
+        return false;
+    }
+    const CGRect b = view.bounds();
+    for (const auto& sub : view.subviews()) {
+        const CGRect f = sub->frame();
+        if (sub->isHidden()) {
+            continue;
+        }
+        if (f.minX() < b.minX() || f.minY() < b.minY() || f.maxX() > b.maxX() || f.maxY() > b.maxY() ||
+            !CATransform3DIsIdentity(sub->layer().presentationTransform(now)) ||
+            (!sub->clipsToBounds() && !sub->subviews().empty())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Opaque subviews (shown, untransformed, filling their frames with a solid colour) that
+// together cover the whole view: its own background would be painted over, so it is skipped.
+bool coveredBySubviews(const UIView& view, double now) {
+    const CGRect b = view.bounds();
+    QRegion uncovered(QRect(0, 0, static_cast<int>(std::ceil(b.width())), static_cast<int>(std::ceil(b.height()))));
+    for (const auto& sub : view.subviews()) {
+        const auto& colour = sub->backgroundColor();
+        const ViewLook* look = lookForKind(sub->kind());
+        if (sub->isHidden() || sub->alpha() < 1 || !colour || colour->alpha < 1 ||
+            (look && look->ownBackground) || !CATransform3DIsIdentity(sub->layer().presentationTransform(now))) {
+            continue;
+        }
+        const CGRect f = sub->frame();
+        const int left = static_cast<int>(std::ceil(f.minX() - b.minX()));
+        const int top = static_cast<int>(std::ceil(f.minY() - b.minY()));
+        const int right = static_cast<int>(std::floor(f.maxX() - b.minX()));
+        const int bottom = static_cast<int>(std::floor(f.maxY() - b.minY()));
+        if (right > left && bottom > top) {
+            uncovered -= QRect(left, top, right - left, bottom - top);
+        }
+    }
+    return uncovered.isEmpty();
+}
+
+bool anyDescendantAnimates(const UIView& view) {
+    for (const auto& sub : view.subviews()) {
+        if (sub->layer().hasAnimations() || anyDescendantAnimates(*sub)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// An animated view that keeps its drawing inside its bounds, with nothing moving inside it, is
+// drawn from a picture: per frame one transformed image instead of its whole subtree.
+bool drawnAsLayer(const UIView& view) {
+    return view.layer().hasAnimations() && view.clipsToBounds() && !anyDescendantAnimates(view);
+}
+
+// Rounded, so that a rotation (cos² + sin² off by an ulp) does not count as another scale.
+double deviceScale(const QPainter& painter) {
+    const QTransform t = painter.deviceTransform();
+    return std::round(std::hypot(t.m11(), t.m12()) * 1024) / 1024;
+}
+
 // Starts fast, settles gently, as a phone's push does.
 double easeOut(double fraction) {
     const double f = std::clamp(fraction, 0.0, 1.0);
@@ -29,20 +98,34 @@ double easeOut(double fraction) {
 }
 } // namespace
 
-void TreePainter::paint(QPainter& painter, double now, bool fieldOverlayShown) {
+void TreePainter::paint(QPainter& painter, double now, bool fieldOverlayShown, bool onlyTimeMoved) {
+    if (!onlyTimeMoved) {
+        layers_.clear();
+    }
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                            QPainter::TextAntialiasing);
-    PaintContext ctx{painter, now, images_, fieldOverlayShown};
+    PaintContext ctx{painter, now, images_, texts_, fieldOverlayShown};
     const auto app = UIApplication::sharedApplication();
     // Copy: a window list that changes while painting must not pull the vector away.
     const auto windows = app->windows();
+    const QPaintDevice* device = painter.device();
+    const double ratio = device->devicePixelRatio();
+    const auto& bottom = windows.empty() ? nullptr : windows.front();
+    const bool bottomIsOpaque =
+        bottom && ((bottom->backgroundColor() && bottom->backgroundColor()->alpha >= 1) ||
+                   coveredBySubviews(*bottom, now));
+    if (!bottomIsOpaque) {
+        painter.fillRect(QRectF(0, 0, device->width() / ratio, device->height() / ratio), Qt::white);
+    }
     for (const auto& window : windows) {
         paintView(ctx, *window);
         if (window == app->mainWindow()) {
             paintStatusBar(ctx, window->bounds().width());
         }
     }
-    images_.prune();
+    images_.endFrame();
+    texts_.endFrame();
+    layers_.endFrame();
 }
 
 void TreePainter::paintView(PaintContext& ctx, UIView& view) {
@@ -54,9 +137,19 @@ void TreePainter::paintView(PaintContext& ctx, UIView& view) {
     p.translate(view.frame().minX(), view.frame().minY());
     applyLayerTransform(p, view, ctx.now);
     p.setOpacity(p.opacity() * std::clamp(view.alpha(), 0.0, 1.0));
+    if (drawnAsLayer(view)) {
+        paintLayer(ctx, view);
+    } else {
+        paintContents(ctx, view);
+    }
+    p.restore();
+}
 
+// The view in its own coordinates: background, look, subviews (clipped if need be), overlay.
+void TreePainter::paintContents(PaintContext& ctx, UIView& view) {
+    QPainter& p = ctx.painter;
     const ViewLook* look = lookForKind(view.kind());
-    if (!look || !look->ownBackground) {
+    if ((!look || !look->ownBackground) && !coveredBySubviews(view, ctx.now)) {
         fillBackground(ctx, view);
     }
     if (look && look->content) {
@@ -64,7 +157,7 @@ void TreePainter::paintView(PaintContext& ctx, UIView& view) {
     }
     if (!view.subviews().empty()) {
         p.save();
-        if (view.clipsToBounds()) {
+        if (needsClip(view, ctx.now)) {
             p.setClipRect(boundsRect(view), Qt::IntersectClip);
         }
         p.translate(-view.bounds().minX(), -view.bounds().minY());
@@ -74,7 +167,25 @@ void TreePainter::paintView(PaintContext& ctx, UIView& view) {
     if (look && look->overlay) {
         look->overlay(ctx, view);
     }
-    p.restore();
+}
+
+void TreePainter::paintLayer(PaintContext& ctx, UIView& view) {
+    const double scale = deviceScale(ctx.painter);
+    const QRectF place = LayerCache::pictureRect(view, scale);
+    const QImage* picture = layers_.find(view, scale);
+    if (!picture) {
+        QImage& made = layers_.make(view, scale);
+        QPainter layerPainter(&made);
+        layerPainter.setRenderHints(ctx.painter.renderHints());
+        layerPainter.translate(-place.topLeft());
+        PaintContext layerCtx{layerPainter, ctx.now, images_, texts_, ctx.fieldOverlayShown};
+        paintContents(layerCtx, view);
+        picture = &made;
+    }
+    ctx.painter.save();
+    ctx.painter.setRenderHint(QPainter::Antialiasing, false);
+    blitImage(ctx.painter, place, *picture);
+    ctx.painter.restore();
 }
 
 void TreePainter::paintSubviews(PaintContext& ctx, UIView& view) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "host-qt/ImageCache.h"
+#include "host-qt/LayerCache.h"
+#include "host-qt/TextCache.h"
 #include "host-qt/ViewLooks.h"
 
 #include <QPainter>
@@ -8,21 +10,28 @@
 class UIView;
 class UINavigationController;
 
-// Paints the application's windows, bottom to top, the way they are at one media time: every
+// Paints the application's windows, bottom to top, the way they are at one media time (white
+// where they leave anything uncovered): every
 // visible view with its layer's presentation transform, its clip and the look of its kind;
 // navigation pushes and pops slide while they run; the status bar lies over the main window.
 class TreePainter {
   public:
     // `fieldOverlayShown`: a live line edit covers the focused text field, so its text is not
-    // painted twice.
-    void paint(QPainter& painter, double now, bool fieldOverlayShown);
+    // painted twice. `onlyTimeMoved`: nothing but the clock changed since the last frame, so the
+    // pictures of animated views can be drawn again as they are.
+    void paint(QPainter& painter, double now, bool fieldOverlayShown, bool onlyTimeMoved = false);
 
-    ImageCache& images() { return images_; }
+    const ImageCache& images() const { return images_; }
+    const LayerCache& layers() const { return layers_; }
 
   private:
     void paintView(PaintContext& ctx, UIView& view);
+    void paintContents(PaintContext& ctx, UIView& view);
+    void paintLayer(PaintContext& ctx, UIView& view);
     void paintSubviews(PaintContext& ctx, UIView& view);
     void paintSlide(PaintContext& ctx, UINavigationController& nav, UIView& to);
 
     ImageCache images_;
+    LayerCache layers_;
+    TextCache texts_;
 };

@@ -1,10 +1,11 @@
 #include "host-qt/ViewLooks.h"
 
 #include "host-qt/ImageCache.h"
+#include "host-qt/TextCache.h"
 #include "platform/graphics/UIImage.h"
 
-#include <QFontMetricsF>
 #include <QPainterPath>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -45,38 +46,71 @@ void fillBackground(PaintContext& ctx, const UIView& view) {
     }
 }
 
-void drawText(QPainter& painter, const QRectF& rect, const std::string& text, const QFont& font,
+void drawText(PaintContext& ctx, const QRectF& rect, const std::string& text, const QFont& font,
               const QColor& color, NSTextAlignment alignment, long lines) {
     if (text.empty() || rect.width() <= 0 || rect.height() <= 0) {
         return;
     }
-    int flags = Qt::AlignVCenter;
-    switch (alignment) {
-    case NSTextAlignment::Left:
-        flags |= Qt::AlignLeft;
-        break;
-    case NSTextAlignment::Center:
-        flags |= Qt::AlignHCenter;
-        break;
-    case NSTextAlignment::Right:
-        flags |= Qt::AlignRight;
-        break;
+    const QStaticText& laid = ctx.texts.layout(QString::fromStdString(text), font, rect.width(), lines, alignment);
+    const QSizeF size = laid.size();
+    double x = rect.left();
+    if (lines == 1 && alignment == NSTextAlignment::Center) {
+        x = rect.center().x() - size.width() / 2;
+    } else if (lines == 1 && alignment == NSTextAlignment::Right) {
+        x = rect.right() - size.width();
     }
-    QString shown = QString::fromStdString(text);
-    if (lines == 1) {
-        shown = QFontMetricsF(font).elidedText(shown.simplified(), Qt::ElideRight, rect.width());
-    } else {
-        flags |= Qt::TextWordWrap;
+    QPainter& p = ctx.painter;
+    const bool overflows = size.height() > rect.height() + 0.5;
+    if (overflows) {
+        p.save();
+        p.setClipRect(rect, Qt::IntersectClip);
     }
-    painter.setFont(font);
-    painter.setPen(color);
-    painter.drawText(rect, flags, shown);
+    p.setFont(font);
+    p.setPen(color);
+    p.drawStaticText(QPointF(x, overflows ? rect.top() : rect.center().y() - size.height() / 2), laid);
+    if (overflows) {
+        p.restore();
+    }
+}
+
+void blitImage(QPainter& painter, const QRectF& target, const QImage& image) {
+    constexpr double kBandRows = 64;
+    const QRectF device = painter.deviceTransform().mapRect(target);
+    if (device.height() <= kBandRows) {
+        painter.drawImage(target, image);
+        return;
+    }
+    const QTransform world = painter.worldTransform();
+    const double ratio = painter.device()->devicePixelRatio();
+    for (double y = std::floor(device.top()); y < device.bottom(); y += kBandRows) {
+        painter.save();
+        painter.setWorldTransform(QTransform());
+        painter.setClipRect(QRectF((device.left() - 1) / ratio, y / ratio, (device.width() + 2) / ratio,
+                                   kBandRows / ratio),
+                            Qt::IntersectClip);
+        painter.setWorldTransform(world);
+        painter.drawImage(target, image);
+        painter.restore();
+    }
+}
+
+void drawImage(PaintContext& ctx, const QRectF& target, const UIImage& image, const QRectF& source,
+               const std::optional<UIColor>& tint) {
+    // The pixels the target covers on the device, whatever the rotation.
+    const QTransform device = ctx.painter.deviceTransform();
+    const double scale = std::hypot(device.m11(), device.m12());
+    const QSize pixels(std::max(1, static_cast<int>(std::lround(target.width() * scale))),
+                       std::max(1, static_cast<int>(std::lround(target.height() * scale))));
+    const QImage& fitted = ctx.images.fitted(image, source.toAlignedRect(), pixels, tint);
+    if (!fitted.isNull()) {
+        blitImage(ctx.painter, target, fitted);
+    }
 }
 
 void drawImageCentred(PaintContext& ctx, const QRectF& rect, const UIImage& image,
                       const std::optional<UIColor>& tint) {
-    const QImage& pixels = tint ? ctx.images.tinted(image, *tint) : ctx.images.original(image);
-    if (pixels.isNull()) {
+    const auto& bitmap = image.cgImage();
+    if (!bitmap) {
         return;
     }
     QSizeF size(image.size().width, image.size().height);
@@ -85,7 +119,8 @@ void drawImageCentred(PaintContext& ctx, const QRectF& rect, const UIImage& imag
     }
     const QRectF target(rect.center().x() - size.width() / 2, rect.center().y() - size.height() / 2,
                         size.width(), size.height());
-    ctx.painter.drawImage(target, pixels);
+    drawImage(ctx, target, image,
+              QRectF(0, 0, static_cast<double>(bitmap->width()), static_cast<double>(bitmap->height())), tint);
 }
 
 void drawChevron(QPainter& painter, QPointF centre, double height, bool right, const QColor& color,

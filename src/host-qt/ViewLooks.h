@@ -11,14 +11,17 @@
 #include <string>
 
 class ImageCache;
+class TextCache;
 class UIImage;
 
 // What a look draws with: the painter (in the view's own coordinates), the media time of the
-// frame, the shared image conversions, and whether a live line edit shows the focused field.
+// frame, the images and texts kept between frames, and whether a live line edit shows the
+// focused field.
 struct PaintContext {
     QPainter& painter;
     double now;
     ImageCache& images;
+    TextCache& texts;
     bool fieldOverlayShown;
 };
 
@@ -51,10 +54,17 @@ QFont systemFont(double size, bool bold = false);
 QRectF boundsRect(const UIView& view);
 void fillBackground(PaintContext& ctx, const UIView& view);
 // One line elided at the end, or wrapped when lines is not 1; vertically centred.
-void drawText(QPainter& painter, const QRectF& rect, const std::string& text, const QFont& font,
+void drawText(PaintContext& ctx, const QRectF& rect, const std::string& text, const QFont& font,
               const QColor& color, NSTextAlignment alignment, long lines = 1);
-// An image at its point size centred in rect (shrunk to fit), in its own colours or as a
-// shape in the tint colour.
+// A ready image into a rect. The raster engine hands any image draw taller than about 96
+// device rows to its thread pool in 64-row pieces; for the many small draws of a frame that
+// costs more than it gains, and on a busy machine the frame waits for the pool. So a tall image
+// is drawn in bands of 64 device rows, each one piece on this thread.
+void blitImage(QPainter& painter, const QRectF& target, const QImage& image);
+// Part of an image (in its pixels) into a rect, in its own colours or as a shape in the tint.
+void drawImage(PaintContext& ctx, const QRectF& target, const UIImage& image, const QRectF& source,
+               const std::optional<UIColor>& tint);
+// A whole image at its point size centred in rect (shrunk to fit).
 void drawImageCentred(PaintContext& ctx, const QRectF& rect, const UIImage& image,
                       const std::optional<UIColor>& tint);
 // The colour an image is drawn in on a control: none (its own colours) when it is always

@@ -33,7 +33,8 @@ bool ClassRegistry::isKindOf(std::string_view className, std::string_view baseNa
 }
 
 template <class Map>
-const typename Map::mapped_type* ClassRegistry::inherited(std::string_view className, Map ClassInfo::*table,
+const typename Map::mapped_type* ClassRegistry::inherited(std::string_view className,
+                                                          Map ClassInfo::*table,
                                                           std::string_view key) const {
     for (const ClassInfo* c = find(className); c; c = find(c->superName)) {
         if (auto it = (c->*table).find(key); it != (c->*table).end()) {
@@ -43,7 +44,8 @@ const typename Map::mapped_type* ClassRegistry::inherited(std::string_view class
     return nullptr;
 }
 
-const ClassInfo::Outlet* ClassRegistry::outlet(std::string_view className, std::string_view name) const {
+const ClassInfo::Outlet* ClassRegistry::outlet(std::string_view className,
+                                               std::string_view name) const {
     return inherited(className, &ClassInfo::outlets, name);
 }
 

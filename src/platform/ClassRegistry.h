@@ -18,7 +18,8 @@ using Sender = std::shared_ptr<NSObject>;
 // and which cell reuse identifiers it dequeues from the tables it serves.
 struct ClassInfo {
     using Factory = std::function<std::shared_ptr<NSObject>()>;
-    using OutletSetter = std::function<bool(NSObject& owner, const std::shared_ptr<NSObject>& value)>;
+    using OutletSetter =
+        std::function<bool(NSObject& owner, const std::shared_ptr<NSObject>& value)>;
     using Action = std::function<void(NSObject& target, const Sender& sender)>;
     using UnwindAction = std::function<void(NSObject& target, UIStoryboardSegue& segue)>;
     using Caster = std::function<bool(const NSObject&)>;
@@ -39,7 +40,7 @@ struct ClassInfo {
 };
 
 class ClassRegistry {
-public:
+  public:
     static ClassRegistry& shared();
 
     void add(ClassInfo info, std::type_index type);
@@ -57,7 +58,7 @@ public:
 
     std::shared_ptr<NSObject> make(std::string_view className) const;
 
-private:
+  private:
     // Looks the key up in one of the class's tables, then in its superclasses'.
     template <class Map>
     const typename Map::mapped_type* inherited(std::string_view className, Map ClassInfo::*table,
@@ -70,7 +71,7 @@ private:
 // Binds a class's name, outlets and selectors; it joins the registry when the builder
 // is converted to a ClassRegistration (see DF_REGISTER_CLASS).
 template <class T> class ClassBuilder {
-public:
+  public:
     ClassBuilder(std::string name, std::string superName) {
         info_.name = std::move(name);
         info_.superName = std::move(superName);
@@ -89,7 +90,8 @@ public:
     template <class V>
     ClassBuilder&& outlet(const std::string& name, void (T::*setter)(std::shared_ptr<V>),
                           const std::string& valueClass) && {
-        info_.outlets[name] = {valueClass, [setter](NSObject& owner, const std::shared_ptr<NSObject>& v) {
+        info_.outlets[name] = {valueClass,
+                               [setter](NSObject& owner, const std::shared_ptr<NSObject>& v) {
                                    auto typed = std::dynamic_pointer_cast<V>(v);
                                    if (v && !typed) {
                                        return false;
@@ -122,7 +124,7 @@ public:
 
     ClassInfo&& take() && { return std::move(info_); }
 
-private:
+  private:
     ClassInfo info_;
 };
 

@@ -6,7 +6,7 @@
 // Root of every platform object with identity. Objects live in shared_ptr; back
 // references are weak.
 class NSObject : public std::enable_shared_from_this<NSObject> {
-public:
+  public:
     NSObject() = default;
     NSObject(const NSObject&) = delete;
     NSObject& operator=(const NSObject&) = delete;

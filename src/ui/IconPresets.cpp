@@ -9,5 +9,6 @@ IconPreset barButtonIconPreset() {
 }
 
 IconPreset buttonIconPreset() {
-    return IconPreset({16, {0, 0, 0, 8}, UIColor::darkGrayColor(), UIImageRenderingMode::Automatic});
+    return IconPreset(
+        {16, {0, 0, 0, 8}, UIColor::darkGrayColor(), UIImageRenderingMode::Automatic});
 }

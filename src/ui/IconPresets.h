@@ -4,12 +4,14 @@
 
 // The three icon looks the screens use, each a factory of glyph images.
 class IconPreset {
-public:
+  public:
     explicit IconPreset(IconStyle style) : style_(style) {}
-    std::shared_ptr<UIImage> image(char32_t codePoint) const { return IconKit::image(codePoint, style_); }
+    std::shared_ptr<UIImage> image(char32_t codePoint) const {
+        return IconKit::image(codePoint, style_);
+    }
     const IconStyle& style() const { return style_; }
 
-private:
+  private:
     IconStyle style_;
 };
 

@@ -18,7 +18,8 @@ std::string ingredientSummary(const Recipe& recipe) {
 void fillRecipeRow(UITableViewCell& cell, const Recipe& recipe) {
     cell.setAccessibilityLabel(recipe.name());
     auto& content = *cell.contentView();
-    if (auto imageView = std::dynamic_pointer_cast<UIImageView>(content.viewWithTag(RecipeRowTag::Picture));
+    if (auto imageView =
+            std::dynamic_pointer_cast<UIImageView>(content.viewWithTag(RecipeRowTag::Picture));
         imageView && recipe.picture()) {
         imageView->setImage(UIImage::initWithData(*recipe.picture()));
     }

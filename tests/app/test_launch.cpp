@@ -5,10 +5,9 @@
 #include "platform/controllers/UINavigationBar.h"
 #include "platform/graphics/CGImage.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -16,7 +15,7 @@ namespace fs = std::filesystem;
 
 // Launches the real app with its interface file, with the process-wide stores set aside.
 class Launched : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { swapStores(); }
     void TearDown() override {
         UIApplication::sharedApplication()->resetForTesting();
@@ -29,11 +28,12 @@ protected:
     }
     std::shared_ptr<DishfolioTabBarController> tabs() const {
         auto window = UIApplication::sharedApplication()->mainWindow();
-        return window ? std::dynamic_pointer_cast<DishfolioTabBarController>(window->rootViewController())
+        return window ? std::dynamic_pointer_cast<DishfolioTabBarController>(
+                            window->rootViewController())
                       : nullptr;
     }
 
-private:
+  private:
     void swapStores() {
         recipes_.swap(allRecipes());
         dishfolios_.swap(allDishfolios());
@@ -60,7 +60,8 @@ TEST_F(Launched, SeedsTheStoresWithSharedSampleObjects) {
         names.push_back(r->name());
         EXPECT_TRUE(isPNG(r->picture())) << r->name();
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Scrambled eggs", "Omelette", "Hot Pocket", "Pepper steak"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Scrambled eggs", "Omelette", "Hot Pocket",
+                                               "Pepper steak"}));
 
     ASSERT_EQ(allDishfolios().size(), 1u);
     EXPECT_EQ(allDishfolios()[0]->name(), "Favorite Foods");
@@ -102,7 +103,8 @@ TEST_F(Launched, SetsTheBarLooks) {
     EXPECT_EQ(UIColor::toByte(bar->green), 98);
     EXPECT_EQ(UIColor::toByte(bar->blue), 119);
     const UIColor lightPink{1.0, 0.68, 0.73, 1};
-    EXPECT_EQ(UITabBar::itemAppearance().titleColorForState(UIControlStateSelected), UIColor::whiteColor());
+    EXPECT_EQ(UITabBar::itemAppearance().titleColorForState(UIControlStateSelected),
+              UIColor::whiteColor());
     EXPECT_EQ(UITabBar::itemAppearance().titleColorForState(UIControlStateNormal), lightPink);
 }
 
@@ -126,7 +128,8 @@ TEST_F(Launched, GivesTheFourTabsLightPinkIconsThatKeepTheirColours) {
                 const CGPixel p = bitmap.pixel(x, y);
                 if (p.alpha == 255) {
                     ++opaque;
-                    EXPECT_EQ((std::array<int, 3>{p.red, p.green, p.blue}), (std::array<int, 3>{255, 173, 186}));
+                    EXPECT_EQ((std::array<int, 3>{p.red, p.green, p.blue}),
+                              (std::array<int, 3>{255, 173, 186}));
                 }
             }
         }
@@ -137,11 +140,14 @@ TEST_F(Launched, GivesTheFourTabsLightPinkIconsThatKeepTheirColours) {
 }
 
 TEST_F(Launched, AMissingOrBrokenPictureLeavesThatRecipeWithoutOne) {
-    const fs::path dir = fs::temp_directory_path() / ("dishfolio-launch-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("dishfolio-launch-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     for (const auto& entry : fs::directory_iterator(resourceDirectory())) {
-        if (entry.path().filename() != "hotpocket.jpg" && entry.path().filename() != "Omelette.JPG") {
-            fs::copy_file(entry.path(), dir / entry.path().filename(), fs::copy_options::overwrite_existing);
+        if (entry.path().filename() != "hotpocket.jpg" &&
+            entry.path().filename() != "Omelette.JPG") {
+            fs::copy_file(entry.path(), dir / entry.path().filename(),
+                          fs::copy_options::overwrite_existing);
         }
     }
     std::ofstream(dir / "Omelette.JPG") << "not a picture";

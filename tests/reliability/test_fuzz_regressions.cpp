@@ -26,6 +26,10 @@ std::vector<std::uint8_t> readBytes(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+void PrintTo(const FuzzTarget& target, std::ostream* out) {
+    *out << target.name;
+}
+
 class FuzzRegressions : public testing::TestWithParam<FuzzTarget> {};
 
 TEST_P(FuzzRegressions, EveryKeptInputPasses) {

@@ -23,8 +23,8 @@ DriverRun runDriver(const std::string& script) {
     }
     const std::string base = dir;
     std::ofstream(base + "/script") << script;
-    const std::string command = std::string("'") + DISHFOLIO_DRIVER + "' '" + base + "/script' >'" + base +
-                                "/out' 2>'" + base + "/err'";
+    const std::string command = std::string("'") + DISHFOLIO_DRIVER + "' '" + base + "/script' >'" +
+                                base + "/out' 2>'" + base + "/err'";
     const int raw = std::system(command.c_str());
     DriverRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

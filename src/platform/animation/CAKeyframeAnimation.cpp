@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-std::shared_ptr<CAKeyframeAnimation> CAKeyframeAnimation::animationWithKeyPath(std::string keyPath) {
+std::shared_ptr<CAKeyframeAnimation>
+CAKeyframeAnimation::animationWithKeyPath(std::string keyPath) {
     auto a = std::make_shared<CAKeyframeAnimation>();
     a->keyPath_ = std::move(keyPath);
     return a;
@@ -42,7 +43,8 @@ std::optional<NSValue> CAKeyframeAnimation::valueAtTime(double t) const {
         return NSValue::valueWithCATransform3D(
             CATransform3DInterpolate(a.CATransform3DValue(), b.CATransform3DValue(), fraction));
     }
-    return NSValue::valueWithDouble(a.doubleValue() + (b.doubleValue() - a.doubleValue()) * fraction);
+    return NSValue::valueWithDouble(a.doubleValue() +
+                                    (b.doubleValue() - a.doubleValue()) * fraction);
 }
 
 std::shared_ptr<CAKeyframeAnimation> CAKeyframeAnimation::copy() const {

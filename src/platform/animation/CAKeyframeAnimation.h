@@ -9,7 +9,7 @@
 
 // A keyframe animation is data: the host evaluates it at a time it passes in.
 class CAKeyframeAnimation : public NSObject {
-public:
+  public:
     static std::shared_ptr<CAKeyframeAnimation> animationWithKeyPath(std::string keyPath);
 
     const std::string& keyPath() const { return keyPath_; }
@@ -31,7 +31,7 @@ public:
 
     std::shared_ptr<CAKeyframeAnimation> copy() const;
 
-private:
+  private:
     std::string keyPath_;
     std::vector<NSValue> values_;
     bool autoreverses_ = false;

@@ -81,4 +81,6 @@ CATransform3D CALayer::presentationTransform(double t) const {
     return shown;
 }
 
-bool CALayer::anyLayerAnimating() { return animatingLayers() > 0; }
+bool CALayer::anyLayerAnimating() {
+    return animatingLayers() > 0;
+}

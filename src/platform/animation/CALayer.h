@@ -10,7 +10,7 @@
 
 // A view's layer: its transform and the animations running on it, keyed by name.
 class CALayer {
-public:
+  public:
     CALayer() = default;
     CALayer(const CALayer&) = delete;
     CALayer& operator=(const CALayer&) = delete;
@@ -34,7 +34,7 @@ public:
     // Whether any layer in the process has an animation: the host runs its frame clock only then.
     static bool anyLayerAnimating();
 
-private:
+  private:
     void updateActiveCount(bool hadAnimations);
 
     CATransform3D transform_;

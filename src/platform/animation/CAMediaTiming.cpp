@@ -7,5 +7,9 @@ double& mediaTime() {
 }
 } // namespace
 
-double CACurrentMediaTime() { return mediaTime(); }
-void CASetCurrentMediaTime(double seconds) { mediaTime() = seconds; }
+double CACurrentMediaTime() {
+    return mediaTime();
+}
+void CASetCurrentMediaTime(double seconds) {
+    mediaTime() = seconds;
+}

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-double CATransform3D::zRotation() const { return std::atan2(at(0, 1), at(0, 0)); }
+double CATransform3D::zRotation() const {
+    return std::atan2(at(0, 1), at(0, 0));
+}
 
 CATransform3D CATransform3DMakeRotation(double angle, double x, double y, double z) {
     const double len = std::sqrt(x * x + y * y + z * z);
@@ -16,10 +18,22 @@ CATransform3D CATransform3DMakeRotation(double angle, double x, double y, double
     const double s = std::sin(angle);
     const double t = 1 - c;
     CATransform3D r;
-    r.m = {t * x * x + c,     t * x * y + z * s, t * x * z - y * s, 0,
-           t * x * y - z * s, t * y * y + c,     t * y * z + x * s, 0,
-           t * x * z + y * s, t * y * z - x * s, t * z * z + c,     0,
-           0,                 0,                 0,                 1};
+    r.m = {t * x * x + c,
+           t * x * y + z * s,
+           t * x * z - y * s,
+           0,
+           t * x * y - z * s,
+           t * y * y + c,
+           t * y * z + x * s,
+           0,
+           t * x * z + y * s,
+           t * y * z - x * s,
+           t * z * z + c,
+           0,
+           0,
+           0,
+           0,
+           1};
     return r;
 }
 
@@ -37,7 +51,9 @@ CATransform3D CATransform3DConcat(const CATransform3D& a, const CATransform3D& b
     return r;
 }
 
-bool CATransform3DIsIdentity(const CATransform3D& t) { return t == CATransform3DIdentity; }
+bool CATransform3DIsIdentity(const CATransform3D& t) {
+    return t == CATransform3DIdentity;
+}
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 // A boxed animation value.
 class NSValue {
-public:
+  public:
     static NSValue valueWithCATransform3D(const CATransform3D& t) { return NSValue(t); }
     static NSValue valueWithDouble(double d) { return NSValue(d); }
 
@@ -20,7 +20,7 @@ public:
     }
     friend bool operator==(const NSValue&, const NSValue&) = default;
 
-private:
+  private:
     explicit NSValue(std::variant<double, CATransform3D> v) : value_(v) {}
     std::variant<double, CATransform3D> value_;
 };

@@ -12,7 +12,8 @@ constexpr CGFloat kButtonHeight = 44;
 
 std::shared_ptr<UIAlertView> UIAlertView::initWithTitleMessageDelegateCancelButtonTitle(
     std::optional<std::string> title, std::optional<std::string> message,
-    const std::shared_ptr<UIAlertViewDelegate>& delegate, std::optional<std::string> cancelButtonTitle) {
+    const std::shared_ptr<UIAlertViewDelegate>& delegate,
+    std::optional<std::string> cancelButtonTitle) {
     return std::make_shared<UIAlertView>(std::move(title), std::move(message), delegate,
                                          std::move(cancelButtonTitle));
 }
@@ -64,8 +65,9 @@ void UIAlertView::show() {
     window->setBackgroundColor(UIColor{0, 0, 0, 0.4});
     const CGFloat height = 110 + kButtonHeight * static_cast<CGFloat>(buttons_.size());
     setFrame(CGRectMake((screen.width - kWidth) / 2, (screen.height - height) / 2, kWidth, height));
-    setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleRightMargin |
-                        UIViewAutoresizingFlexibleTopMargin | UIViewAutoresizingFlexibleBottomMargin);
+    setAutoresizingMask(
+        UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleRightMargin |
+        UIViewAutoresizingFlexibleTopMargin | UIViewAutoresizingFlexibleBottomMargin);
     window->addSubview(sharedAs<UIView>());
     window_ = window;
     UIApplication::sharedApplication()->addWindow(window);

@@ -7,7 +7,7 @@ class UIAlertView;
 class UIWindow;
 
 class UIAlertViewDelegate {
-public:
+  public:
     virtual ~UIAlertViewDelegate() = default;
     virtual void alertViewClickedButtonAtIndex(UIAlertView&, long) {}
 };
@@ -15,12 +15,11 @@ public:
 // An alert shows in a window of its own above the app: showing or closing it makes no
 // screen beneath appear or disappear.
 class UIAlertView : public UIView {
-public:
-    static std::shared_ptr<UIAlertView>
-    initWithTitleMessageDelegateCancelButtonTitle(std::optional<std::string> title,
-                                                  std::optional<std::string> message,
-                                                  const std::shared_ptr<UIAlertViewDelegate>& delegate,
-                                                  std::optional<std::string> cancelButtonTitle);
+  public:
+    static std::shared_ptr<UIAlertView> initWithTitleMessageDelegateCancelButtonTitle(
+        std::optional<std::string> title, std::optional<std::string> message,
+        const std::shared_ptr<UIAlertViewDelegate>& delegate,
+        std::optional<std::string> cancelButtonTitle);
 
     UIAlertView(std::optional<std::string> title, std::optional<std::string> message,
                 const std::shared_ptr<UIAlertViewDelegate>& delegate,
@@ -41,7 +40,7 @@ public:
     std::string kind() const override { return "alert"; }
     std::optional<std::string> effectiveAccessibilityLabel() const override { return title_; }
 
-private:
+  private:
     std::optional<std::string> title_;
     std::optional<std::string> message_;
     std::weak_ptr<UIAlertViewDelegate> delegate_;

@@ -32,8 +32,12 @@ std::shared_ptr<UIApplication> UIApplication::sharedApplication() {
     return app;
 }
 
-CGSize UIApplication::screenSize() { return screen(); }
-void UIApplication::setScreenSize(CGSize size) { screen() = size; }
+CGSize UIApplication::screenSize() {
+    return screen();
+}
+void UIApplication::setScreenSize(CGSize size) {
+    screen() = size;
+}
 
 void UIApplication::addWindow(const std::shared_ptr<UIWindow>& window) {
     if (window && std::ranges::find(windows_, window) == windows_.end()) {

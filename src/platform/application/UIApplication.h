@@ -15,7 +15,7 @@ enum class UIStatusBarStyle { Default = 0, LightContent = 1, BlackOpaque = 2 };
 using LaunchOptions = std::map<std::string, std::string>;
 
 class UIApplicationDelegate {
-public:
+  public:
     virtual ~UIApplicationDelegate() = default;
     virtual bool applicationDidFinishLaunchingWithOptions(UIApplication&, const LaunchOptions&) {
         return true;
@@ -32,7 +32,7 @@ public:
 // The one application object: its delegate, its windows (the app's and any alerts above it),
 // and the entry points through which a host or a script delivers input.
 class UIApplication : public UIResponder {
-public:
+  public:
     static std::shared_ptr<UIApplication> sharedApplication();
     static CGSize screenSize();
     static void setScreenSize(CGSize size);
@@ -69,7 +69,7 @@ public:
     // Forgets windows and delegate, so tests can launch again in one process.
     void resetForTesting();
 
-private:
+  private:
     bool sendToFocusedField(const std::function<void(UITextField&)>& keystroke);
 
     std::shared_ptr<UIApplicationDelegate> delegate_;

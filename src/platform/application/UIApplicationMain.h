@@ -8,12 +8,12 @@
 // The program's run loop, supplied by whichever host is linked in: the scripted driver or the
 // window host. It may refuse to start (no display), with a message for the user.
 class ApplicationHost {
-public:
+  public:
     virtual ~ApplicationHost() = default;
     virtual int run(UIApplication& application) = 0;
 };
 using ApplicationHostFactory = std::unique_ptr<ApplicationHost> (*)(int argc, char** argv,
-                                                                   std::string& whyNot);
+                                                                    std::string& whyNot);
 // The linked host joins at start-up, as classes join the registry.
 struct ApplicationHostRegistration {
     explicit ApplicationHostRegistration(ApplicationHostFactory factory);
@@ -28,4 +28,6 @@ std::optional<std::string> UIApplicationLaunch(const std::string& delegateClassN
 int UIApplicationMain(int argc, char** argv, const std::optional<std::string>& principalClassName,
                       const std::optional<std::string>& delegateClassName);
 
-template <class T> std::string NSStringFromClass() { return ClassRegistry::shared().nameOf(typeid(T)); }
+template <class T> std::string NSStringFromClass() {
+    return ClassRegistry::shared().nameOf(typeid(T));
+}

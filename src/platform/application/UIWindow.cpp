@@ -7,7 +7,9 @@
 
 DF_REGISTER_CLASS(UIWindow, UIView);
 
-UIWindow::UIWindow(CGRect frame) : UIView(frame) { setWindow(this); }
+UIWindow::UIWindow(CGRect frame) : UIView(frame) {
+    setWindow(this);
+}
 
 void UIWindow::setRootViewController(std::shared_ptr<UIViewController> root) {
     if (root_ && root_->isViewLoaded()) {
@@ -26,7 +28,8 @@ void UIWindow::makeKeyAndVisible() {
     }
     auto rootView = root_->view();
     rootView->setFrame(bounds());
-    rootView->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+    rootView->setAutoresizingMask(UIViewAutoresizingFlexibleWidth |
+                                  UIViewAutoresizingFlexibleHeight);
     root_->beginAppearanceTransition(true, false);
     addSubview(rootView);
     layoutIfNeeded();
@@ -82,7 +85,8 @@ void UIWindow::touchMove(CGPoint point) {
     auto& t = tracking_;
     if (t.mode == Tracking::Mode::Control && t.control->tracksDrags()) {
         t.control->continueTracking(t.control->convertPointFromView(point, this));
-    } else if ((t.mode == Tracking::Mode::Undecided || t.mode == Tracking::Mode::Control) && moved) {
+    } else if ((t.mode == Tracking::Mode::Undecided || t.mode == Tracking::Mode::Control) &&
+               moved) {
         const bool leftward = delta.x < 0 && std::abs(delta.x) > std::abs(delta.y);
         if (t.control) {
             t.control->cancelTracking();

@@ -9,7 +9,7 @@ class UITableViewCell;
 // A window shows one root screen and turns touches at points into taps, drags that scroll,
 // control tracking and leftward swipes on table rows.
 class UIWindow : public UIView {
-public:
+  public:
     static constexpr CGFloat kTouchSlop = 8;
     static constexpr CGFloat kSwipeDistance = 30;
 
@@ -30,7 +30,7 @@ public:
 
     std::string kind() const override { return "window"; }
 
-private:
+  private:
     struct Tracking {
         bool active = false;
         CGPoint start{};

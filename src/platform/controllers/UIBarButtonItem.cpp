@@ -9,7 +9,8 @@ std::optional<std::string> UIBarButtonItem::effectiveAccessibilityLabel() const 
     return accessibilityLabel_;
 }
 
-void UIBarButtonItem::setTargetAction(const std::shared_ptr<NSObject>& target, std::string selector) {
+void UIBarButtonItem::setTargetAction(const std::shared_ptr<NSObject>& target,
+                                      std::string selector) {
     target_ = target;
     selector_ = std::move(selector);
 }

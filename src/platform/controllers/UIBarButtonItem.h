@@ -9,7 +9,7 @@
 
 // A button of a navigation bar: a title or an image, sending its action to its target.
 class UIBarButtonItem : public NSObject {
-public:
+  public:
     using Trigger = std::function<void(const std::shared_ptr<UIBarButtonItem>& sender)>;
 
     UIBarButtonItem() = default;
@@ -33,7 +33,7 @@ public:
     // A tap: the action first, then the attached segue, as the interface file wires them.
     void performTap();
 
-private:
+  private:
     std::optional<std::string> title_;
     std::shared_ptr<UIImage> image_;
     bool enabled_ = true;

@@ -42,7 +42,8 @@ UINavigationBar::UINavigationBar()
     backButton_->setHidden(true);
     backButton_->addHandlerForControlEvents(
         [](const std::shared_ptr<UIControl>& sender) {
-            if (auto* bar = dynamic_cast<UINavigationBar*>(sender->superview()); bar && bar->backAction_) {
+            if (auto* bar = dynamic_cast<UINavigationBar*>(sender->superview());
+                bar && bar->backAction_) {
                 bar->backAction_();
             }
         },
@@ -76,7 +77,8 @@ void UINavigationBar::refresh() {
     titleLabel_->setTextColor(titleColor());
     backButton_->setHidden(!backTitle_);
     backButton_->setTitleForState(backTitle_, UIControlStateNormal);
-    backButton_->setAccessibilityLabel(backTitle_ ? std::optional<std::string>("Back") : std::nullopt);
+    backButton_->setAccessibilityLabel(backTitle_ ? std::optional<std::string>("Back")
+                                                  : std::nullopt);
 
     // Item views are remade only when the list of items changed, so a press in progress survives.
     auto sync = [this](std::vector<std::shared_ptr<UIBarButtonItemView>>& views,

@@ -9,7 +9,7 @@
 
 // The button that stands for a bar button item inside a bar.
 class UIBarButtonItemView : public UIButton {
-public:
+  public:
     explicit UIBarButtonItemView(const std::shared_ptr<UIBarButtonItem>& item);
     std::shared_ptr<UIBarButtonItem> item() const { return item_.lock(); }
     // Takes the item's current title, image and state.
@@ -17,14 +17,14 @@ public:
     std::string kind() const override { return "barButton"; }
     std::optional<std::string> effectiveAccessibilityLabel() const override;
 
-private:
+  private:
     std::weak_ptr<UIBarButtonItem> item_;
 };
 
 // Shows the top item of a navigation stack: the back button, the title (or title view) and
 // the bar button items, in the look of the bar appearance.
 class UINavigationBar : public UIView {
-public:
+  public:
     static UINavigationBarAppearance& appearance();
     static constexpr CGFloat kBarHeight = 44;
     static constexpr CGFloat kStatusBarHeight = 20;
@@ -47,7 +47,7 @@ public:
     void layoutSubviews() override;
     std::string kind() const override { return "navigationBar"; }
 
-private:
+  private:
     std::shared_ptr<UINavigationItem> item_;
     std::optional<std::string> backTitle_;
     std::shared_ptr<UIButton> backButton_;

@@ -15,7 +15,9 @@ std::set<const UINavigationController*>& transitioning() {
 }
 } // namespace
 
-UINavigationController::~UINavigationController() { transitioning().erase(this); }
+UINavigationController::~UINavigationController() {
+    transitioning().erase(this);
+}
 
 std::shared_ptr<UINavigationController>
 UINavigationController::initWithRootViewController(const std::shared_ptr<UIViewController>& root) {
@@ -46,12 +48,12 @@ std::string UINavigationController::backTitleFor(const UIViewController& below) 
 void UINavigationController::loadView() {
     auto container = std::make_shared<UIView>();
     container->addSubview(bar_);
-    bar_->setBackAction([weak = std::weak_ptr<UINavigationController>(
-                             sharedAs<UINavigationController>())] {
-        if (auto nav = weak.lock()) {
-            nav->popViewControllerAnimated(true);
-        }
-    });
+    bar_->setBackAction(
+        [weak = std::weak_ptr<UINavigationController>(sharedAs<UINavigationController>())] {
+            if (auto nav = weak.lock()) {
+                nav->popViewControllerAnimated(true);
+            }
+        });
     setView(container);
     if (auto top = topViewController()) {
         container->insertSubviewAtIndex(top->view(), 0);
@@ -64,7 +66,8 @@ void UINavigationController::viewDidLayoutSubviews() {
     const CGFloat barBottom = UINavigationBar::kStatusBarHeight + UINavigationBar::kBarHeight;
     bar_->setFrame(CGRectMake(0, 0, b.width(), barBottom));
     if (auto top = topViewController()) {
-        top->view()->setFrame(CGRectMake(0, barBottom, b.width(), std::max<CGFloat>(0, b.height() - barBottom)));
+        top->view()->setFrame(
+            CGRectMake(0, barBottom, b.width(), std::max<CGFloat>(0, b.height() - barBottom)));
         // The screen's view starts below the opaque bar, so nothing of it is covered.
         top->setTopLayoutLength(0);
     }
@@ -81,7 +84,8 @@ void UINavigationController::updateBar() {
     bar_->showItem(top ? top->navigationItem() : nullptr, back);
 }
 
-std::vector<std::shared_ptr<UIViewController>> UINavigationController::childrenAppearingWithParent() const {
+std::vector<std::shared_ptr<UIViewController>>
+UINavigationController::childrenAppearingWithParent() const {
     if (auto top = topViewController()) {
         return {top};
     }
@@ -89,8 +93,8 @@ std::vector<std::shared_ptr<UIViewController>> UINavigationController::childrenA
 }
 
 void UINavigationController::show(const std::shared_ptr<UIViewController>& from,
-                                  const std::shared_ptr<UIViewController>& to, bool push, bool animated,
-                                  const std::function<void()>& changeStack) {
+                                  const std::shared_ptr<UIViewController>& to, bool push,
+                                  bool animated, const std::function<void()>& changeStack) {
     const bool onScreen = isVisible();
     if (onScreen && from) {
         from->beginAppearanceTransition(false, animated);
@@ -121,9 +125,10 @@ void UINavigationController::show(const std::shared_ptr<UIViewController>& from,
     updateBar();
 }
 
-void UINavigationController::pushViewControllerAnimated(const std::shared_ptr<UIViewController>& controller,
-                                                        bool animated) {
-    if (!controller || std::ranges::find(viewControllers(), controller) != viewControllers().end()) {
+void UINavigationController::pushViewControllerAnimated(
+    const std::shared_ptr<UIViewController>& controller, bool animated) {
+    if (!controller ||
+        std::ranges::find(viewControllers(), controller) != viewControllers().end()) {
         return;
     }
     show(topViewController(), controller, true, animated,
@@ -140,8 +145,8 @@ std::shared_ptr<UIViewController> UINavigationController::popViewControllerAnima
     return popped;
 }
 
-void UINavigationController::popToViewControllerAnimated(const std::shared_ptr<UIViewController>& controller,
-                                                         bool animated) {
+void UINavigationController::popToViewControllerAnimated(
+    const std::shared_ptr<UIViewController>& controller, bool animated) {
     const auto& stack = viewControllers();
     auto it = std::ranges::find(stack, controller);
     if (it == stack.end() || controller == topViewController()) {
@@ -172,6 +177,7 @@ bool UINavigationController::isTransitioning(double now) const {
 
 bool UINavigationController::anyTransitionRunning(double now) {
     auto& set = transitioning();
-    std::erase_if(set, [now](const UINavigationController* nav) { return !nav->isTransitioning(now); });
+    std::erase_if(set,
+                  [now](const UINavigationController* nav) { return !nav->isTransitioning(now); });
     return !set.empty();
 }

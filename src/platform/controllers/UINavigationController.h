@@ -5,7 +5,7 @@
 
 // A stack of screens under a navigation bar. The children are the stack, root first.
 class UINavigationController : public UIViewController {
-public:
+  public:
     static constexpr double kTransitionDuration = 0.3;
 
     // A push or pop in progress, for the host to slide; the platform has already swapped views.
@@ -26,10 +26,12 @@ public:
         return childViewControllers();
     }
     std::shared_ptr<UIViewController> topViewController() const;
-    void pushViewControllerAnimated(const std::shared_ptr<UIViewController>& controller, bool animated);
+    void pushViewControllerAnimated(const std::shared_ptr<UIViewController>& controller,
+                                    bool animated);
     // Popping the root does nothing.
     std::shared_ptr<UIViewController> popViewControllerAnimated(bool animated);
-    void popToViewControllerAnimated(const std::shared_ptr<UIViewController>& controller, bool animated);
+    void popToViewControllerAnimated(const std::shared_ptr<UIViewController>& controller,
+                                     bool animated);
     void popToRootViewControllerAnimated(bool animated);
 
     const std::shared_ptr<UINavigationBar>& navigationBar() const { return bar_; }
@@ -43,13 +45,14 @@ public:
     void loadView() override;
     void viewDidLayoutSubviews() override;
 
-protected:
+  protected:
     std::vector<std::shared_ptr<UIViewController>> childrenAppearingWithParent() const override;
 
-private:
+  private:
     // Replaces the shown top screen by `to`, with the appearance calls when on screen.
-    void show(const std::shared_ptr<UIViewController>& from, const std::shared_ptr<UIViewController>& to,
-              bool push, bool animated, const std::function<void()>& changeStack);
+    void show(const std::shared_ptr<UIViewController>& from,
+              const std::shared_ptr<UIViewController>& to, bool push, bool animated,
+              const std::function<void()>& changeStack);
     void updateBar();
 
     std::shared_ptr<UINavigationBar> bar_ = std::make_shared<UINavigationBar>();

@@ -6,12 +6,14 @@
 #include <vector>
 
 class UINavigationItem : public NSObject {
-public:
+  public:
     const std::optional<std::string>& title() const { return title_; }
     void setTitle(std::optional<std::string> title) { title_ = std::move(title); }
     const std::shared_ptr<UIView>& titleView() const { return titleView_; }
     void setTitleView(std::shared_ptr<UIView> view) { titleView_ = std::move(view); }
-    const std::vector<std::shared_ptr<UIBarButtonItem>>& leftBarButtonItems() const { return left_; }
+    const std::vector<std::shared_ptr<UIBarButtonItem>>& leftBarButtonItems() const {
+        return left_;
+    }
     void setLeftBarButtonItems(std::vector<std::shared_ptr<UIBarButtonItem>> items) {
         left_ = std::move(items);
     }
@@ -25,7 +27,7 @@ public:
     const std::optional<std::string>& backButtonTitle() const { return backTitle_; }
     void setBackButtonTitle(std::optional<std::string> t) { backTitle_ = std::move(t); }
 
-private:
+  private:
     std::optional<std::string> title_;
     std::shared_ptr<UIView> titleView_;
     std::vector<std::shared_ptr<UIBarButtonItem>> left_;

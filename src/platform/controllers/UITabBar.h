@@ -8,19 +8,19 @@
 
 // One tab of the bar: the item's icon above its title.
 class UITabBarButton : public UIControl {
-public:
+  public:
     explicit UITabBarButton(std::shared_ptr<UITabBarItem> item) : item_(std::move(item)) {}
     const std::shared_ptr<UITabBarItem>& item() const { return item_; }
     std::string kind() const override { return "tab"; }
     std::optional<std::string> displayedText() const override { return item_->title(); }
     std::optional<std::string> effectiveAccessibilityLabel() const override;
 
-private:
+  private:
     std::shared_ptr<UITabBarItem> item_;
 };
 
 class UITabBar : public UIView {
-public:
+  public:
     static UITabBarAppearance& appearance();
     static UITabBarItemAppearance& itemAppearance();
     static constexpr CGFloat kHeight = 49;
@@ -42,7 +42,7 @@ public:
     void layoutSubviews() override;
     std::string kind() const override { return "tabBar"; }
 
-private:
+  private:
     std::vector<std::shared_ptr<UITabBarItem>> items_;
     std::vector<std::shared_ptr<UITabBarButton>> buttons_;
     long selected_ = 0;

@@ -6,7 +6,8 @@ DF_REGISTER_CLASS(UITabBarController, UIViewController);
 
 UITabBarController::UITabBarController() = default;
 
-void UITabBarController::setViewControllers(const std::vector<std::shared_ptr<UIViewController>>& controllers) {
+void UITabBarController::setViewControllers(
+    const std::vector<std::shared_ptr<UIViewController>>& controllers) {
     for (const auto& c : std::vector(childViewControllers())) {
         c->removeFromParentViewController();
     }
@@ -31,11 +32,12 @@ std::shared_ptr<UIViewController> UITabBarController::selectedViewController() c
 void UITabBarController::loadView() {
     auto container = std::make_shared<UIView>();
     container->addSubview(tabBar_);
-    tabBar_->setSelectAction([weak = std::weak_ptr<UITabBarController>(sharedAs<UITabBarController>())](long i) {
-        if (auto tabs = weak.lock()) {
-            tabs->selectTab(i);
-        }
-    });
+    tabBar_->setSelectAction(
+        [weak = std::weak_ptr<UITabBarController>(sharedAs<UITabBarController>())](long i) {
+            if (auto tabs = weak.lock()) {
+                tabs->selectTab(i);
+            }
+        });
     setView(container);
     if (auto selected = selectedViewController()) {
         container->insertSubviewAtIndex(selected->view(), 0);
@@ -46,11 +48,13 @@ void UITabBarController::viewDidLayoutSubviews() {
     const CGRect b = view()->bounds();
     tabBar_->setFrame(CGRectMake(0, b.height() - UITabBar::kHeight, b.width(), UITabBar::kHeight));
     if (auto selected = selectedViewController()) {
-        selected->view()->setFrame(CGRectMake(0, 0, b.width(), std::max<CGFloat>(0, b.height() - UITabBar::kHeight)));
+        selected->view()->setFrame(
+            CGRectMake(0, 0, b.width(), std::max<CGFloat>(0, b.height() - UITabBar::kHeight)));
     }
 }
 
-std::vector<std::shared_ptr<UIViewController>> UITabBarController::childrenAppearingWithParent() const {
+std::vector<std::shared_ptr<UIViewController>>
+UITabBarController::childrenAppearingWithParent() const {
     if (auto selected = selectedViewController()) {
         return {selected};
     }
@@ -59,7 +63,8 @@ std::vector<std::shared_ptr<UIViewController>> UITabBarController::childrenAppea
 
 void UITabBarController::selectTab(long index) {
     if (index == selectedIndex_) {
-        if (auto nav = std::dynamic_pointer_cast<UINavigationController>(selectedViewController())) {
+        if (auto nav =
+                std::dynamic_pointer_cast<UINavigationController>(selectedViewController())) {
             nav->popToRootViewControllerAnimated(true);
         }
         return;
@@ -68,7 +73,8 @@ void UITabBarController::selectTab(long index) {
 }
 
 void UITabBarController::setSelectedIndex(long index) {
-    if (index < 0 || index >= static_cast<long>(viewControllers().size()) || index == selectedIndex_) {
+    if (index < 0 || index >= static_cast<long>(viewControllers().size()) ||
+        index == selectedIndex_) {
         return;
     }
     auto from = selectedViewController();

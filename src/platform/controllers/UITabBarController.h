@@ -5,7 +5,7 @@
 
 // Tabs of screens; the children are the tabs in order.
 class UITabBarController : public UIViewController {
-public:
+  public:
     UITabBarController();
 
     const std::vector<std::shared_ptr<UIViewController>>& viewControllers() const {
@@ -23,10 +23,10 @@ public:
     void loadView() override;
     void viewDidLayoutSubviews() override;
 
-protected:
+  protected:
     std::vector<std::shared_ptr<UIViewController>> childrenAppearingWithParent() const override;
 
-private:
+  private:
     std::shared_ptr<UITabBar> tabBar_ = std::make_shared<UITabBar>();
     long selectedIndex_ = 0;
 };

@@ -6,7 +6,7 @@
 #include <string>
 
 class UITabBarItem : public NSObject {
-public:
+  public:
     const std::optional<std::string>& title() const { return title_; }
     void setTitle(std::optional<std::string> title) { title_ = std::move(title); }
     const std::shared_ptr<UIImage>& image() const { return image_; }
@@ -14,7 +14,7 @@ public:
     const std::shared_ptr<UIImage>& selectedImage() const { return selectedImage_; }
     void setSelectedImage(std::shared_ptr<UIImage> image) { selectedImage_ = std::move(image); }
 
-private:
+  private:
     std::optional<std::string> title_;
     std::shared_ptr<UIImage> image_;
     std::shared_ptr<UIImage> selectedImage_;

@@ -6,7 +6,9 @@ std::shared_ptr<UITableView> UITableViewController::tableView() {
     return std::dynamic_pointer_cast<UITableView>(view());
 }
 
-void UITableViewController::setTableView(std::shared_ptr<UITableView> table) { setView(std::move(table)); }
+void UITableViewController::setTableView(std::shared_ptr<UITableView> table) {
+    setView(std::move(table));
+}
 
 void UITableViewController::loadView() {
     UIViewController::loadView();
@@ -31,7 +33,7 @@ long UITableViewController::tableViewNumberOfRowsInSection(UITableView& table, l
     return table.staticRowCount(section);
 }
 
-std::shared_ptr<UITableViewCell> UITableViewController::tableViewCellForRowAtIndexPath(
-    UITableView& table, const NSIndexPath& path) {
+std::shared_ptr<UITableViewCell>
+UITableViewController::tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& path) {
     return table.staticCell(path);
 }

@@ -8,7 +8,7 @@
 class UITableViewController : public UIViewController,
                               public UITableViewDataSource,
                               public UITableViewDelegate {
-public:
+  public:
     std::shared_ptr<UITableView> tableView();
     void setTableView(std::shared_ptr<UITableView> table);
 
@@ -16,6 +16,6 @@ public:
 
     long numberOfSectionsInTableView(UITableView& table) override;
     long tableViewNumberOfRowsInSection(UITableView& table, long section) override;
-    std::shared_ptr<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& table,
-                                                                    const NSIndexPath& path) override;
+    std::shared_ptr<UITableViewCell>
+    tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& path) override;
 };

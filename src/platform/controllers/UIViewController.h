@@ -30,7 +30,7 @@ struct UILayoutGuide {
 };
 
 class UIViewController : public UIResponder {
-public:
+  public:
     UIViewController() = default;
 
     // The view is made on first use: from the interface file, else a plain view.
@@ -79,7 +79,9 @@ public:
     std::shared_ptr<UIViewController> segueSource() const { return segueSource_.lock(); }
     void setSegueSource(const std::shared_ptr<UIViewController>& source) { segueSource_ = source; }
     // Objects of the scene that nothing else owns (a table's data source object).
-    void keepSceneObject(std::shared_ptr<NSObject> object) { sceneObjects_.push_back(std::move(object)); }
+    void keepSceneObject(std::shared_ptr<NSObject> object) {
+        sceneObjects_.push_back(std::move(object));
+    }
 
     // Layout.
     UILayoutGuide topLayoutGuide() const { return topLayoutGuide_; }
@@ -94,14 +96,14 @@ public:
 
     std::shared_ptr<UIResponder> nextResponder() const override;
 
-protected:
+  protected:
     // The children that appear with the receiver: all embedded ones, unless a container says
     // otherwise (a navigation controller forwards only to its top screen).
     virtual std::vector<std::shared_ptr<UIViewController>> childrenAppearingWithParent() const {
         return children_;
     }
 
-private:
+  private:
     std::shared_ptr<UIView> view_;
     std::optional<std::string> title_;
     std::shared_ptr<UINavigationItem> navigationItem_ = std::make_shared<UINavigationItem>();

@@ -49,7 +49,9 @@ mergeNested(const std::vector<std::shared_ptr<UIView>>& matches) {
     }
     // A title and a button that read the same (a screen titled like its bar button): the
     // button is what a person means.
-    auto isControl = [](const auto& v) { return dynamic_cast<const UIControl*>(v.get()) != nullptr; };
+    auto isControl = [](const auto& v) {
+        return dynamic_cast<const UIControl*>(v.get()) != nullptr;
+    };
     if (std::any_of(merged.begin(), merged.end(), isControl)) {
         std::erase_if(merged, [&](const auto& v) { return !isControl(v); });
     }

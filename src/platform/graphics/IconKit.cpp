@@ -6,10 +6,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <ft2build.h>
 #include <map>
 #include <string>
 #include <tuple>
-#include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
@@ -178,8 +178,19 @@ namespace IconKit {
 std::shared_ptr<UIImage> image(char32_t codePoint, const IconStyle& style, double scale) {
     const UIEdgeInsets& i = style.insets;
     const UIColor& c = style.color;
-    const IconKey key{resourceDirectory().native(), codePoint, style.height, i.top, i.left, i.bottom, i.right,
-                      c.red, c.green, c.blue, c.alpha, static_cast<int>(style.mode), scale};
+    const IconKey key{resourceDirectory().native(),
+                      codePoint,
+                      style.height,
+                      i.top,
+                      i.left,
+                      i.bottom,
+                      i.right,
+                      c.red,
+                      c.green,
+                      c.blue,
+                      c.alpha,
+                      static_cast<int>(style.mode),
+                      scale};
     auto& cache = iconCache();
     if (auto found = cache.find(key); found != cache.end()) {
         return found->second;

@@ -8,8 +8,9 @@ namespace SeguePerformer {
 namespace {
 
 // The stack entry of a navigation controller that is, or contains, the controller.
-std::shared_ptr<UIViewController> stackEntryHolding(const UINavigationController& nav,
-                                                    const std::shared_ptr<UIViewController>& controller) {
+std::shared_ptr<UIViewController>
+stackEntryHolding(const UINavigationController& nav,
+                  const std::shared_ptr<UIViewController>& controller) {
     for (auto c = controller; c; c = c->parentViewController()) {
         for (const auto& entry : nav.viewControllers()) {
             if (entry == c) {
@@ -43,7 +44,8 @@ void unwind(UIViewController& source, const SegueTemplate& t, const Sender& send
     auto self = source.sharedAs<UIViewController>();
     UIStoryboardSegue segue(t.identifier, self, destination);
     source.prepareForSegueSender(segue, sender);
-    if (auto action = ClassRegistry::shared().unwindAction(destination->className(), t.unwindAction)) {
+    if (auto action =
+            ClassRegistry::shared().unwindAction(destination->className(), t.unwindAction)) {
         (*action)(*destination, segue);
     }
     if (auto nav = source.navigationController()) {
@@ -55,7 +57,8 @@ void unwind(UIViewController& source, const SegueTemplate& t, const Sender& send
 
 } // namespace
 
-std::shared_ptr<UIViewController> unwindDestination(UIViewController& source, const std::string& action) {
+std::shared_ptr<UIViewController> unwindDestination(UIViewController& source,
+                                                    const std::string& action) {
     auto& registry = ClassRegistry::shared();
     for (auto c = source.segueSource(); c; c = c->segueSource()) {
         if (registry.unwindAction(c->className(), action)) {

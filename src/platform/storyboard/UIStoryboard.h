@@ -17,7 +17,7 @@ struct StoryboardError {
 
 // The interface file, read and checked once; scenes are made from it on demand.
 class UIStoryboard : public NSObject {
-public:
+  public:
     using LoadResult = std::variant<std::shared_ptr<UIStoryboard>, StoryboardError>;
 
     // Strict: unknown elements or attributes, unresolved classes, outlets of the wrong kind,
@@ -29,15 +29,17 @@ public:
     ~UIStoryboard() override;
 
     std::shared_ptr<UIViewController> instantiateInitialViewController();
-    std::shared_ptr<UIViewController> instantiateViewControllerWithIdentifier(const std::string& sceneId);
+    std::shared_ptr<UIViewController>
+    instantiateViewControllerWithIdentifier(const std::string& sceneId);
 
     // Builds the view tree of a controller made from this storyboard: views, outlets, actions,
     // prototype and static cells, scene objects and embedded children.
     void loadViewOfController(UIViewController& controller);
 
     // performSegueWithIdentifier:sender: of a controller made from this storyboard.
-    bool performSegue(UIViewController& source, const std::string& identifier, const Sender& sender);
+    bool performSegue(UIViewController& source, const std::string& identifier,
+                      const Sender& sender);
 
-private:
+  private:
     std::shared_ptr<const StoryboardDocument> document_;
 };

@@ -11,7 +11,7 @@ enum class UIButtonType { Custom = 0, System = 1 };
 
 // A button shows a title and an image per control state, falling back to the normal state.
 class UIButton : public UIControl {
-public:
+  public:
     explicit UIButton(UIButtonType type = UIButtonType::System);
 
     UIButtonType buttonType() const { return type_; }
@@ -33,7 +33,7 @@ public:
     std::optional<std::string> displayedText() const override { return currentTitle(); }
     std::optional<std::string> effectiveAccessibilityLabel() const override;
 
-private:
+  private:
     void refreshTitle();
 
     UIButtonType type_;

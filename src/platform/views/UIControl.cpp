@@ -58,9 +58,13 @@ bool UIControl::hasActionsForControlEvents(unsigned events) const {
     return false;
 }
 
-void UIControl::beginTracking(CGPoint) { highlighted_ = true; }
+void UIControl::beginTracking(CGPoint) {
+    highlighted_ = true;
+}
 
-void UIControl::continueTracking(CGPoint point) { highlighted_ = pointInside(point); }
+void UIControl::continueTracking(CGPoint point) {
+    highlighted_ = pointInside(point);
+}
 
 void UIControl::endTracking(CGPoint point) {
     highlighted_ = false;
@@ -69,4 +73,6 @@ void UIControl::endTracking(CGPoint point) {
     }
 }
 
-void UIControl::cancelTracking() { highlighted_ = false; }
+void UIControl::cancelTracking() {
+    highlighted_ = false;
+}

@@ -21,7 +21,7 @@ enum UIControlState : unsigned {
 };
 
 class UIControl : public UIView {
-public:
+  public:
     using UIView::UIView;
     using Handler = std::function<void(const std::shared_ptr<UIControl>& sender)>;
 
@@ -49,7 +49,7 @@ public:
     // Controls that follow a drag (a slider) keep the touch instead of letting it scroll.
     virtual bool tracksDrags() const { return false; }
 
-private:
+  private:
     struct Target {
         std::weak_ptr<NSObject> object;
         std::string selector;

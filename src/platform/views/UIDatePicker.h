@@ -9,7 +9,7 @@ enum class UIDatePickerMode { Time = 0, Date = 1, DateAndTime = 2 };
 // Picks a day: the chosen date between buttons that step it a day back or forward. Every
 // change sends the value-changed event.
 class UIDatePicker : public UIControl {
-public:
+  public:
     UIDatePicker();
 
     NSDate date() const { return date_; }
@@ -24,7 +24,7 @@ public:
     std::string kind() const override { return "datePicker"; }
     std::optional<std::string> displayedText() const override { return label_->text(); }
 
-private:
+  private:
     NSDate date_ = NSDate::now();
     UIDatePickerMode mode_ = UIDatePickerMode::DateAndTime;
     std::shared_ptr<UIButton> previous_;

@@ -6,7 +6,7 @@
 enum class UIViewContentMode { ScaleToFill, ScaleAspectFit, ScaleAspectFill, Center };
 
 class UIImageView : public UIView {
-public:
+  public:
     using UIView::UIView;
 
     const std::shared_ptr<UIImage>& image() const { return image_; }
@@ -16,7 +16,7 @@ public:
 
     std::string kind() const override { return "image"; }
 
-private:
+  private:
     std::shared_ptr<UIImage> image_;
     UIViewContentMode contentMode_ = UIViewContentMode::ScaleAspectFill;
 };

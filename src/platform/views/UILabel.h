@@ -3,7 +3,7 @@
 #include "platform/views/UIView.h"
 
 class UILabel : public UIView {
-public:
+  public:
     using UIView::UIView;
 
     const std::optional<std::string>& text() const { return text_; }
@@ -23,7 +23,7 @@ public:
     std::optional<std::string> displayedText() const override { return text_; }
     std::optional<std::string> effectiveAccessibilityLabel() const override;
 
-private:
+  private:
     std::optional<std::string> text_;
     UIColor textColor_ = UIColor::blackColor();
     NSTextAlignment alignment_ = NSTextAlignment::Left;

@@ -21,9 +21,13 @@ bool UIResponder::resignFirstResponder() {
     return true;
 }
 
-bool UIResponder::isFirstResponder() const { return focus().lock().get() == this; }
+bool UIResponder::isFirstResponder() const {
+    return focus().lock().get() == this;
+}
 
-std::shared_ptr<UIResponder> UIResponder::currentFirstResponder() { return focus().lock(); }
+std::shared_ptr<UIResponder> UIResponder::currentFirstResponder() {
+    return focus().lock();
+}
 
 bool UIResponder::takeFocus() {
     if (isFirstResponder()) {
@@ -44,5 +48,7 @@ void UIResponder::dropFocus() {
     }
 }
 
-void UIResponder::clearFocus() { focus().reset(); }
+void UIResponder::clearFocus() {
+    focus().reset();
+}
 DF_REGISTER_CLASS(UIResponder, NSObject);

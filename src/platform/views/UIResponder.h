@@ -6,7 +6,7 @@
 
 // The app has one window and one keyboard focus: the first responder is process-wide.
 class UIResponder : public NSObject {
-public:
+  public:
     virtual std::shared_ptr<UIResponder> nextResponder() const { return nullptr; }
     virtual bool canBecomeFirstResponder() const { return false; }
     virtual bool becomeFirstResponder();
@@ -15,7 +15,7 @@ public:
 
     static std::shared_ptr<UIResponder> currentFirstResponder();
 
-protected:
+  protected:
     // Subclasses that take focus call these around their own begin/end bookkeeping.
     bool takeFocus();
     void dropFocus();

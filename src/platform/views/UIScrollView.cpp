@@ -23,8 +23,8 @@ void UIScrollView::scrollBy(CGPoint delta) {
     const CGPoint min = minimumContentOffset();
     const CGPoint max = maximumContentOffset();
     const CGPoint now = contentOffset();
-    setContentOffset({std::clamp(now.x + delta.x, min.x, max.x),
-                      std::clamp(now.y + delta.y, min.y, max.y)});
+    setContentOffset(
+        {std::clamp(now.x + delta.x, min.x, max.x), std::clamp(now.y + delta.y, min.y, max.y)});
 }
 
 void UIScrollView::scrollRectToVisible(CGRect rect) {

@@ -3,7 +3,7 @@
 #include "platform/views/UIView.h"
 
 class UIScrollView : public UIView {
-public:
+  public:
     using UIView::UIView;
 
     CGPoint contentOffset() const { return bounds().origin; }
@@ -25,7 +25,7 @@ public:
 
     std::string kind() const override { return "scrollView"; }
 
-private:
+  private:
     CGSize contentSize_{};
     UIEdgeInsets contentInset_{};
     bool scrollEnabled_ = true;

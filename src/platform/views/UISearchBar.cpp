@@ -6,7 +6,7 @@ DF_REGISTER_CLASS(UISearchBar, UIView);
 
 // Turns the field's editing events into the bar's delegate calls. Owned by the bar.
 class UISearchBar::FieldDelegate : public UITextFieldDelegate {
-public:
+  public:
     explicit FieldDelegate(UISearchBar& bar) : bar_(bar) {}
 
     void textFieldDidBeginEditing(UITextField&) override {
@@ -26,13 +26,14 @@ public:
         return false;
     }
 
-private:
+  private:
     UISearchBar& bar_;
 };
 
 UISearchBar::UISearchBar()
     : container_(std::make_shared<UIView>()), field_(std::make_shared<UITextField>()),
-      cancel_(std::make_shared<UIButton>()), fieldDelegate_(std::make_shared<FieldDelegate>(*this)) {
+      cancel_(std::make_shared<UIButton>()),
+      fieldDelegate_(std::make_shared<FieldDelegate>(*this)) {
     field_->setReturnKeyType(UIReturnKeyType::Search);
     field_->setBackgroundColor(UIColor::whiteColor());
     field_->setDelegate(fieldDelegate_);

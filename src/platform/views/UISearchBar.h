@@ -6,7 +6,7 @@
 class UISearchBar;
 
 class UISearchBarDelegate {
-public:
+  public:
     virtual ~UISearchBarDelegate() = default;
     virtual void searchBarTextDidChange(UISearchBar&, const std::string&) {}
     virtual void searchBarTextDidBeginEditing(UISearchBar&) {}
@@ -18,7 +18,7 @@ public:
 // A search bar holds its text field two levels deep (inside a container view), beside a
 // Cancel button that shows only while asked for. It is its own field's delegate.
 class UISearchBar : public UIView {
-public:
+  public:
     UISearchBar();
 
     std::string text() const { return field_->text(); }
@@ -39,7 +39,7 @@ public:
     void layoutSubviews() override;
     std::string kind() const override { return "searchBar"; }
 
-private:
+  private:
     class FieldDelegate;
 
     std::shared_ptr<UIView> container_;

@@ -55,7 +55,9 @@ void UISlider::beginTracking(CGPoint point) {
     trackTo(point.x);
 }
 
-void UISlider::continueTracking(CGPoint point) { trackTo(point.x); }
+void UISlider::continueTracking(CGPoint point) {
+    trackTo(point.x);
+}
 
 void UISlider::endTracking(CGPoint point) {
     const float before = value_;

@@ -3,7 +3,7 @@
 #include "platform/views/UIControl.h"
 
 class UISlider : public UIControl {
-public:
+  public:
     using UIControl::UIControl;
 
     float value() const { return value_; }
@@ -27,7 +27,7 @@ public:
     std::string kind() const override { return "slider"; }
     std::optional<std::string> displayedText() const override;
 
-private:
+  private:
     void trackTo(CGFloat x);
     static constexpr CGFloat kThumbInset = 14;
 

@@ -38,7 +38,8 @@ bool UITableView::hasPrototype(const std::string& reuseIdentifier) const {
     return prototypes_.contains(reuseIdentifier);
 }
 
-std::shared_ptr<UITableViewCell> UITableView::dequeueReusableCellWithIdentifier(const std::string& id) {
+std::shared_ptr<UITableViewCell>
+UITableView::dequeueReusableCellWithIdentifier(const std::string& id) {
     if (auto pool = reusePool_.find(id); pool != reusePool_.end() && !pool->second.empty()) {
         auto cell = std::move(pool->second.back());
         pool->second.pop_back();
@@ -56,7 +57,8 @@ std::shared_ptr<UITableViewCell> UITableView::dequeueReusableCellWithIdentifier(
     return cell;
 }
 
-void UITableView::setStaticSections(std::vector<std::vector<std::shared_ptr<UITableViewCell>>> sections) {
+void UITableView::setStaticSections(
+    std::vector<std::vector<std::shared_ptr<UITableViewCell>>> sections) {
     staticSections_ = std::move(sections);
     isStatic_ = true;
     loaded_ = false;
@@ -74,7 +76,8 @@ std::shared_ptr<UITableViewCell> UITableView::staticCell(const NSIndexPath& path
     if (path.row < 0 || path.row >= staticRowCount(path.section)) {
         return nullptr;
     }
-    return staticSections_[static_cast<std::size_t>(path.section)][static_cast<std::size_t>(path.row)];
+    return staticSections_[static_cast<std::size_t>(path.section)]
+                          [static_cast<std::size_t>(path.row)];
 }
 
 CGFloat UITableView::sectionSpacing() const {
@@ -238,7 +241,8 @@ void UITableView::layoutSubviews() {
             header->setFrame(CGRectMake(0, layout.top, b.width(), layout.headerHeight));
             headers[s] = header;
         }
-        const long first = std::max(0L, static_cast<long>(std::floor((top - rowsTop) / rowHeight_)));
+        const long first =
+            std::max(0L, static_cast<long>(std::floor((top - rowsTop) / rowHeight_)));
         const long last = std::min(layout.rows - 1,
                                    static_cast<long>(std::floor((bottom - rowsTop) / rowHeight_)));
         for (long r = first; r <= last; ++r) {
@@ -357,7 +361,7 @@ void UITableView::commitDeletionOfCell(UITableViewCell& cell) {
     cell.setShowingDeleteConfirmation(false);
     auto source = dataSource();
     if (path && source && canEditRow(*path)) {
-        source->tableViewCommitEditingStyleForRowAtIndexPath(*this, UITableViewCellEditingStyle::Delete,
-                                                             *path);
+        source->tableViewCommitEditingStyleForRowAtIndexPath(
+            *this, UITableViewCellEditingStyle::Delete, *path);
     }
 }

@@ -12,7 +12,7 @@ enum class UITableViewStyle { Plain = 0, Grouped = 1 };
 // A table asks its data source only for the rows that are on screen (plus a margin) and
 // recycles the cells that leave it, per reuse identifier.
 class UITableView : public UIScrollView {
-public:
+  public:
     using CellFactory = std::function<std::shared_ptr<UITableViewCell>()>;
 
     explicit UITableView(UITableViewStyle style = UITableViewStyle::Plain);
@@ -28,7 +28,8 @@ public:
     // Cells.
     void registerPrototype(const std::string& reuseIdentifier, CellFactory factory);
     bool hasPrototype(const std::string& reuseIdentifier) const;
-    // A reused cell keeps whatever the app set on it before; nothing when the identifier is unknown.
+    // A reused cell keeps whatever the app set on it before; nothing when the identifier is
+    // unknown.
     std::shared_ptr<UITableViewCell> dequeueReusableCellWithIdentifier(const std::string& id);
     // Static tables keep their own cells (made by the interface file) instead of a data source.
     void setStaticSections(std::vector<std::vector<std::shared_ptr<UITableViewCell>>> sections);
@@ -72,7 +73,7 @@ public:
     // Header views on screen, for drawing.
     const std::map<long, std::shared_ptr<UILabel>>& visibleHeaders() const { return headers_; }
 
-private:
+  private:
     struct SectionLayout {
         CGFloat top = 0;
         CGFloat headerHeight = 0;

@@ -12,7 +12,8 @@ constexpr CGFloat kAccessoryWidth = 32;
 constexpr CGFloat kMargin = 15;
 } // namespace
 
-UITableViewCell::UITableViewCell(UITableViewCellStyle style, std::optional<std::string> reuseIdentifier)
+UITableViewCell::UITableViewCell(UITableViewCellStyle style,
+                                 std::optional<std::string> reuseIdentifier)
     : style_(style), reuseIdentifier_(std::move(reuseIdentifier)),
       contentView_(std::make_shared<UIView>()), textLabel_(std::make_shared<UILabel>()),
       editControl_(std::make_shared<UIButton>(UIButtonType::Custom)),
@@ -22,9 +23,8 @@ UITableViewCell::UITableViewCell(UITableViewCellStyle style, std::optional<std::
     contentView_->addSubview(textLabel_);
     if (style != UITableViewCellStyle::Default) {
         detailTextLabel_ = std::make_shared<UILabel>();
-        detailTextLabel_->setTextColor(style == UITableViewCellStyle::Subtitle
-                                           ? UIColor::blackColor()
-                                           : UIColor::grayColor());
+        detailTextLabel_->setTextColor(
+            style == UITableViewCellStyle::Subtitle ? UIColor::blackColor() : UIColor::grayColor());
         if (style == UITableViewCellStyle::Subtitle) {
             detailTextLabel_->setFontSize(12);
         }
@@ -45,7 +45,8 @@ UITableViewCell::UITableViewCell(UITableViewCellStyle style, std::optional<std::
     deleteConfirmation_->setHidden(true);
     deleteConfirmation_->addHandlerForControlEvents(
         [](const std::shared_ptr<UIControl>& sender) {
-            if (auto* cell = enclosingView<UITableViewCell>(sender.get()); cell && cell->tableView()) {
+            if (auto* cell = enclosingView<UITableViewCell>(sender.get());
+                cell && cell->tableView()) {
                 cell->tableView()->commitDeletionOfCell(*cell);
             }
         },

@@ -13,7 +13,7 @@ enum class UITableViewCellAccessoryType { None = 0, DisclosureIndicator = 1, Che
 enum class UITableViewCellEditingStyle { None = 0, Delete = 1, Insert = 2 };
 
 class UITableViewCell : public UIView {
-public:
+  public:
     explicit UITableViewCell(UITableViewCellStyle style = UITableViewCellStyle::Default,
                              std::optional<std::string> reuseIdentifier = std::nullopt);
 
@@ -37,7 +37,9 @@ public:
     bool isShowingDeleteConfirmation() const { return !deleteConfirmation_->isHidden(); }
     void setShowingDeleteConfirmation(bool showing);
     const std::shared_ptr<UIButton>& editControl() const { return editControl_; }
-    const std::shared_ptr<UIButton>& deleteConfirmationButton() const { return deleteConfirmation_; }
+    const std::shared_ptr<UIButton>& deleteConfirmationButton() const {
+        return deleteConfirmation_;
+    }
 
     // Set by the interface file for prototypes whose selection starts a segue.
     using SelectionTrigger = std::function<void(const std::shared_ptr<UITableViewCell>&)>;
@@ -52,7 +54,7 @@ public:
     std::string kind() const override { return "cell"; }
     std::optional<std::string> effectiveAccessibilityLabel() const override;
 
-private:
+  private:
     UITableViewCellStyle style_;
     std::optional<std::string> reuseIdentifier_;
     std::shared_ptr<UIView> contentView_;

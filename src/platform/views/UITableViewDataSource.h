@@ -10,7 +10,7 @@
 class UITableView;
 
 class UITableViewDataSource {
-public:
+  public:
     virtual ~UITableViewDataSource() = default;
     virtual long numberOfSectionsInTableView(UITableView&) { return 1; }
     virtual long tableViewNumberOfRowsInSection(UITableView&, long section) = 0;
@@ -27,7 +27,7 @@ public:
 };
 
 class UITableViewDelegate {
-public:
+  public:
     virtual ~UITableViewDelegate() = default;
     virtual std::optional<NSIndexPath> tableViewWillSelectRowAtIndexPath(UITableView&,
                                                                          const NSIndexPath& path) {

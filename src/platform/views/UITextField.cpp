@@ -10,7 +10,9 @@ void UITextField::setText(std::string text) {
     selection_ = {utf16Length(text_), 0};
 }
 
-void UITextField::setSelectedRange(NSRange range) { selection_ = clampedRange(text_, range); }
+void UITextField::setSelectedRange(NSRange range) {
+    selection_ = clampedRange(text_, range);
+}
 
 bool UITextField::becomeFirstResponder() {
     if (isFirstResponder()) {
@@ -62,7 +64,9 @@ bool UITextField::replaceRange(NSRange range, const std::string& replacement) {
     return true;
 }
 
-bool UITextField::insertText(const std::string& text) { return replaceRange(selection_, text); }
+bool UITextField::insertText(const std::string& text) {
+    return replaceRange(selection_, text);
+}
 
 bool UITextField::deleteBackward() {
     if (selection_.length > 0) {

@@ -5,7 +5,7 @@
 class UITextField;
 
 class UITextFieldDelegate {
-public:
+  public:
     virtual ~UITextFieldDelegate() = default;
     virtual bool textFieldShouldBeginEditing(UITextField&) { return true; }
     virtual void textFieldDidBeginEditing(UITextField&) {}
@@ -13,7 +13,7 @@ public:
     virtual void textFieldDidEndEditing(UITextField&) {}
     // The range counts UTF-16 code units of the current text.
     virtual bool textFieldShouldChangeCharactersInRangeReplacementString(UITextField&, NSRange,
-                                                                        const std::string&) {
+                                                                         const std::string&) {
         return true;
     }
     virtual bool textFieldShouldReturn(UITextField&) { return true; }
@@ -26,7 +26,7 @@ enum class UITextAutocapitalizationType { None = 0, Words = 1, Sentences = 2, Al
 enum class UIKeyboardType { Default = 0, NumberPad = 4 };
 
 class UITextField : public UIControl {
-public:
+  public:
     using UIControl::UIControl;
 
     const std::string& text() const { return text_; }
@@ -82,7 +82,7 @@ public:
     std::optional<std::string> displayedText() const override { return text_; }
     std::optional<std::string> effectiveAccessibilityLabel() const override;
 
-private:
+  private:
     std::string text_;
     std::optional<std::string> placeholder_;
     UIColor textColor_ = UIColor::blackColor();

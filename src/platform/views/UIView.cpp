@@ -62,13 +62,15 @@ void UIView::resizeSubviews(CGSize oldSize) {
         CGFloat leftShift = 0;
         CGFloat widthGrow = 0;
         share(dw, m & UIViewAutoresizingFlexibleLeftMargin, f.minX(),
-              m & UIViewAutoresizingFlexibleWidth, f.width(), m & UIViewAutoresizingFlexibleRightMargin,
-              oldSize.width - f.maxX(), leftShift, widthGrow);
+              m & UIViewAutoresizingFlexibleWidth, f.width(),
+              m & UIViewAutoresizingFlexibleRightMargin, oldSize.width - f.maxX(), leftShift,
+              widthGrow);
         CGFloat topShift = 0;
         CGFloat heightGrow = 0;
         share(dh, m & UIViewAutoresizingFlexibleTopMargin, f.minY(),
-              m & UIViewAutoresizingFlexibleHeight, f.height(), m & UIViewAutoresizingFlexibleBottomMargin,
-              oldSize.height - f.maxY(), topShift, heightGrow);
+              m & UIViewAutoresizingFlexibleHeight, f.height(),
+              m & UIViewAutoresizingFlexibleBottomMargin, oldSize.height - f.maxY(), topShift,
+              heightGrow);
         f.origin.x += leftShift;
         f.origin.y += topShift;
         f.size.width = std::max<CGFloat>(0, f.size.width + widthGrow);
@@ -120,9 +122,13 @@ bool UIView::isDescendantOfView(const UIView& other) const {
     return false;
 }
 
-UIWindow* UIView::window() const { return window_; }
+UIWindow* UIView::window() const {
+    return window_;
+}
 
-void UIView::setWindow(UIWindow* window) { window_ = window; }
+void UIView::setWindow(UIWindow* window) {
+    window_ = window;
+}
 
 void UIView::propagateWindow(UIWindow* window) {
     const bool changed = window_ != window;
@@ -202,7 +208,9 @@ std::shared_ptr<UIView> UIView::hitTest(CGPoint point) {
     return sharedAs<UIView>();
 }
 
-bool UIView::pointInside(CGPoint point) const { return bounds().contains(point); }
+bool UIView::pointInside(CGPoint point) const {
+    return bounds().contains(point);
+}
 
 namespace {
 // Offset of a view's own coordinate space in its window (or topmost ancestor).

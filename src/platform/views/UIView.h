@@ -25,7 +25,7 @@ enum UIViewAutoresizing : unsigned {
 enum class NSTextAlignment { Left = 0, Center = 1, Right = 2 };
 
 class UIView : public UIResponder {
-public:
+  public:
     UIView() = default;
     explicit UIView(CGRect frame);
     ~UIView() override;
@@ -110,10 +110,10 @@ public:
     virtual void didMoveToSuperview() {}
     virtual void didMoveToWindow() {}
 
-protected:
+  protected:
     void setWindow(UIWindow* window);
 
-private:
+  private:
     void resizeSubviews(CGSize oldSize);
     void propagateWindow(UIWindow* window);
 
