@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace {
-constexpr int kFrames = 1200;
+const int kFrames = getenv("FRAMES") ? atoi(getenv("FRAMES")) : 1200;
 constexpr double kFrameStep = 1.0 / 60;
 constexpr double kScale = 2;
 constexpr double kGoalMs = 8;
