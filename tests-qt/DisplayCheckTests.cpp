@@ -43,13 +43,16 @@ struct ProgramRun {
 
 // Starts the real program with only the given environment.
 ProgramRun runDishfolio(const std::string& environment) {
-    const std::string errors = ::testing::TempDir() + "dishfolio-display-errors.txt";
+    // One file per test: ctest runs the tests of this file side by side.
+    const std::string errors = ::testing::TempDir() + "dishfolio-display-" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                               ".txt";
     const std::string command = "env -i " + environment +
                                 " '" DISHFOLIO_BINARY "' </dev/null >/dev/null 2>'" + errors + "'";
     const int status = std::system(command.c_str());
-    std::ifstream in(errors);
     std::stringstream text;
-    text << in.rdbuf();
+    text << std::ifstream(errors).rdbuf();
+    std::remove(errors.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), text.str()};
 }
 

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QtTest/QTest>
 
 namespace {
 std::shared_ptr<UIButton> buttonAt(CGRect frame, const std::string& title,
@@ -81,6 +82,29 @@ TEST_F(WindowBehaviourTest, TheFrameClockRunsOnlyWhileALayerAnimates) {
     EXPECT_FALSE(window().clock().isRunning());
 }
 
+TEST_F(WindowBehaviourTest, FramesOfTheClockReuseTheAnimatedPicturesAndInputRenewsThem) {
+    tile->setClipsToBounds(true);
+    click(*find("Start"));
+    QTest::qWait(10 * FrameClock::kFrameIntervalMs);
+    const LayerCache& layers = window().treePainter().layers();
+    EXPECT_EQ(layers.size(), 1U);
+    const long madeWhileRunning = layers.made();
+    QTest::qWait(10 * FrameClock::kFrameIntervalMs);
+    EXPECT_EQ(layers.made(), madeWhileRunning); // frames went by, no picture was remade
+    window().deliver([] {});
+    QTest::qWait(4 * FrameClock::kFrameIntervalMs);
+    EXPECT_EQ(layers.made(), madeWhileRunning + 1);
+}
+
+TEST_F(WindowBehaviourTest, AnAnimationOutOfSightRunsNoFrameClock) {
+    click(*find("Start"));
+    window().deliver([&] { tile->setHidden(true); });
+    EXPECT_TRUE(tile->layer().hasAnimations());
+    EXPECT_FALSE(window().clock().isRunning());
+    window().deliver([&] { tile->setHidden(false); });
+    EXPECT_TRUE(window().clock().isRunning());
+}
+
 TEST_F(WindowBehaviourTest, InputPublishesTheMediaClockBeforeTheAppActs) {
     CASetCurrentMediaTime(0);
     click(*find("Start"));
@@ -134,6 +158,13 @@ TEST_F(WindowBehaviourTest, AccessibilityActionsTapThroughTheInputPath) {
     EXPECT_TRUE(field->isFirstResponder());
     EXPECT_TRUE(name->state().focused);
     EXPECT_TRUE(window().textOverlay().isShown());
+    // The live line edit is in the tree too, where its caret and text are.
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window());
+    QAccessibleInterface* last = root->child(root->childCount() - 1);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->object(), window().textOverlay().lineEdit());
+    EXPECT_EQ(root->indexOfChild(last), root->childCount() - 1);
+    EXPECT_EQ(last->text(QAccessible::Value), "Ada");
 }
 
 TEST_F(WindowBehaviourTest, AViewThatLeavesTheScreenLeavesTheAccessibleTree) {

@@ -27,7 +27,9 @@ void WindowTest::SetUp() {
     UIApplication::sharedApplication()->resetForTesting();
     window().resize(PhoneWindow::kInitialWidth, PhoneWindow::kInitialHeight);
     window().show();
+    window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window())); // keys and focus need an active window
     settle();
 }
 

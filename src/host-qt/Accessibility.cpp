@@ -28,6 +28,7 @@ QAccessible::Role roleForKind(const std::string& kind) {
         {"navigationBar", QAccessible::ToolBar},
         {"alert", QAccessible::AlertMessage},
         {"window", QAccessible::Window},
+        {"datePicker", QAccessible::SpinBox},
     };
     auto it = roles.find(kind);
     return it != roles.end() ? it->second : QAccessible::Grouping;
@@ -228,22 +229,32 @@ class ViewAccessible : public QAccessibleInterface, public QAccessibleActionInte
     std::weak_ptr<UIView> view_;
 };
 
-// The window itself: its children are the exposed views of the platform's windows.
+// The window itself: its children are the exposed views of the platform's windows, and the
+// live line edit while a field is being edited (a real widget, with its own caret and text).
 class PhoneAccessible : public QAccessibleWidget {
   public:
     explicit PhoneAccessible(PhoneWindow* window)
         : QAccessibleWidget(window, QAccessible::Window) {}
 
-    int childCount() const override { return static_cast<int>(topLevelViews().size()); }
+    int childCount() const override {
+        return static_cast<int>(topLevelViews().size()) + (editing() ? 1 : 0);
+    }
     QAccessibleInterface* child(int index) const override {
         const auto views = topLevelViews();
-        if (index < 0 || index >= static_cast<int>(views.size())) {
-            return nullptr;
+        if (index >= 0 && index < static_cast<int>(views.size())) {
+            return interfaceFor(phone(), views[static_cast<std::size_t>(index)]);
         }
-        return interfaceFor(phone(), views[static_cast<std::size_t>(index)]);
+        if (index == static_cast<int>(views.size()) && editing()) {
+            return QAccessible::queryAccessibleInterface(phone().textOverlay().lineEdit());
+        }
+        return nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return indexIn(topLevelViews(), child);
+        const auto views = topLevelViews();
+        if (editing() && child && child->object() == phone().textOverlay().lineEdit()) {
+            return static_cast<int>(views.size());
+        }
+        return indexIn(views, child);
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         for (int i = childCount() - 1; i >= 0; --i) {
@@ -259,6 +270,7 @@ class PhoneAccessible : public QAccessibleWidget {
 
   private:
     PhoneWindow& phone() const { return *static_cast<PhoneWindow*>(widget()); }
+    bool editing() const { return phone().textOverlay().isShown(); }
 };
 
 // One interface per live view, kept while the view lives. Qt owns the interfaces; the ids

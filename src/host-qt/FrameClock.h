@@ -5,8 +5,8 @@
 #include <functional>
 
 // The media clock and the frame timer. The platform's media time is the time since the host
-// started; the timer asks for frames only while a layer animates or a navigation slides, so an
-// idle window has no timer at all.
+// started; the timer asks for frames only while a shown layer animates or a navigation slides,
+// so an idle window has no timer at all.
 class FrameClock {
   public:
     static constexpr int kFrameIntervalMs = 16;

@@ -14,8 +14,9 @@ const QImage& nullImage() {
 QImage render(const CGImage& pixels, const QRect& source, QSize devicePixels,
               const std::optional<UIColor>& tint) {
     // A view of the platform's buffer, only read while this entry is made.
-    const QImage whole(pixels.data(), static_cast<int>(pixels.width()), static_cast<int>(pixels.height()),
-                       static_cast<qsizetype>(pixels.bytesPerRow()), QImage::Format_RGBA8888_Premultiplied);
+    const QImage whole(
+        pixels.data(), static_cast<int>(pixels.width()), static_cast<int>(pixels.height()),
+        static_cast<qsizetype>(pixels.bytesPerRow()), QImage::Format_RGBA8888_Premultiplied);
     QImage part = source == whole.rect() ? whole : whole.copy(source);
     if (part.size() != devicePixels) {
         part = part.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -36,13 +37,14 @@ const QImage& ImageCache::fitted(const UIImage& image, const QRect& source, QSiz
     if (!pixels || devicePixels.isEmpty()) {
         return nullImage();
     }
-    const QRect clipped =
-        source.intersected(QRect(0, 0, static_cast<int>(pixels->width()), static_cast<int>(pixels->height())));
+    const QRect clipped = source.intersected(
+        QRect(0, 0, static_cast<int>(pixels->width()), static_cast<int>(pixels->height())));
     if (clipped.isEmpty()) {
         return nullImage();
     }
-    const Key key{pixels.get(),       clipped.x(),          clipped.y(),
-                  clipped.width(),    clipped.height(),     devicePixels.width(),
+    const Key key{pixels.get(),          clipped.x(),
+                  clipped.y(),           clipped.width(),
+                  clipped.height(),      devicePixels.width(),
                   devicePixels.height(), tint ? toQColor(*tint).rgba() : 0};
     auto it = entries_.find(key);
     if (it != entries_.end() && it->second.pixels.lock() != pixels) {
@@ -50,7 +52,8 @@ const QImage& ImageCache::fitted(const UIImage& image, const QRect& source, QSiz
         it = entries_.end();
     }
     if (it == entries_.end()) {
-        it = entries_.emplace(key, Entry{pixels, render(*pixels, clipped, devicePixels, tint), 0}).first;
+        it = entries_.emplace(key, Entry{pixels, render(*pixels, clipped, devicePixels, tint), 0})
+                 .first;
     }
     it->second.lastUsed = frame_;
     return it->second.image;

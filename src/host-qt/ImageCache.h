@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QRect>
-
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,7 +17,7 @@ class UIImage;
 // raster engine's fast format, and tinted when drawn as a template. An entry goes when the
 // platform frees the image, or when it has not been drawn for a while.
 class ImageCache {
-public:
+  public:
     static constexpr long kUnusedFramesKept = 300;
 
     // `source` in the image's pixels; null when the image has no pixels or a size is empty.
@@ -26,9 +25,8 @@ public:
                          const std::optional<UIColor>& tint);
     // Ends a frame: forgets what is freed or long unused.
     void endFrame();
-    std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     // Image, source rect, device size, tint (0 for none).
     using Key = std::tuple<const CGImage*, int, int, int, int, int, int, QRgb>;
     struct Entry {

@@ -15,9 +15,11 @@ const QImage* LayerCache::find(const UIView& view, double scale) const {
 }
 
 QImage& LayerCache::make(const UIView& view, double scale) {
-    const QSize pixels(
-        std::max(1, static_cast<int>(std::ceil(view.bounds().width() * scale))) + 2 * kMarginPixels,
-        std::max(1, static_cast<int>(std::ceil(view.bounds().height() * scale))) + 2 * kMarginPixels);
+    const QSize pixels(std::max(1, static_cast<int>(std::ceil(view.bounds().width() * scale))) +
+                           2 * kMarginPixels,
+                       std::max(1, static_cast<int>(std::ceil(view.bounds().height() * scale))) +
+                           2 * kMarginPixels);
+    ++made_;
     Layer& layer = layers_[&view];
     layer.view = view.sharedAs<UIView>();
     layer.scale = scale;

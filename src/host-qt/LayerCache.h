@@ -3,7 +3,6 @@
 #include "platform/Geometry.h"
 
 #include <QImage>
-
 #include <map>
 #include <memory>
 
@@ -13,7 +12,7 @@ class UIView;
 // two inputs nothing of the platform changes but the layers' transforms, so a frame that only
 // moves the clock reuses them; any other frame remakes them.
 class LayerCache {
-public:
+  public:
     // Transparent device pixels around each picture: drawn rotated with smooth sampling, its
     // edges then fade out as antialiased edges would, without the raster engine's slow
     // antialiased image path.
@@ -31,8 +30,10 @@ public:
     // The platform may have changed: no picture can be reused.
     void clear() { layers_.clear(); }
     std::size_t size() const { return layers_.size(); }
+    // How many pictures were made so far.
+    long made() const { return made_; }
 
-private:
+  private:
     struct Layer {
         std::weak_ptr<const UIView> view;
         double scale = 0;
@@ -41,4 +42,5 @@ private:
         mutable bool used = false;
     };
     std::map<const UIView*, Layer> layers_;
+    long made_ = 0;
 };

@@ -38,8 +38,7 @@ void tabContent(PaintContext& ctx, UIView& view) {
                               rect.height() - kTabIconTop - kTabTitleHeight - 2);
         drawImageCentred(ctx, iconRect, *image, imageTint(*image, true, tint));
     }
-    drawText(ctx,
-             QRectF(0, rect.bottom() - kTabTitleHeight - 2, rect.width(), kTabTitleHeight),
+    drawText(ctx, QRectF(0, rect.bottom() - kTabTitleHeight - 2, rect.width(), kTabTitleHeight),
              item.title().value_or(""), systemFont(10), toQColor(bar->titleColor(selected)),
              NSTextAlignment::Center);
 }

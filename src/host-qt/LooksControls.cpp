@@ -11,11 +11,9 @@
 #include "platform/views/UITableViewCell.h"
 #include "platform/views/UITextField.h"
 
-
 namespace {
 constexpr double kFieldInset = 7;
 constexpr double kSearchIconWidth = 22;
-const QColor kPlaceholderGray(179, 179, 185);
 
 void labelContent(PaintContext& ctx, UIView& view) {
     auto* label = dynamic_cast<UILabel*>(&view);
@@ -89,8 +87,8 @@ void drawBackButton(PaintContext& ctx, UIButton& button) {
     const QRectF rect = boundsRect(button);
     const QColor color = toQColor(button.currentTitleColor());
     drawChevron(ctx.painter, {rect.left() + 8, rect.center().y()}, 20, false, color, 3);
-    drawText(ctx, rect.adjusted(20, 0, 0, 0), button.currentTitle().value_or(""),
-             systemFont(17), color, NSTextAlignment::Left);
+    drawText(ctx, rect.adjusted(20, 0, 0, 0), button.currentTitle().value_or(""), systemFont(17),
+             color, NSTextAlignment::Left);
 }
 
 // The red minus that a row shows in edit mode.
@@ -109,22 +107,28 @@ void drawImageAndTitle(PaintContext& ctx, UIButton& button) {
     const QRectF rect = boundsRect(button);
     const auto image = button.currentImage();
     const std::string title = button.currentTitle().value_or("");
-    const QFont font = systemFont(17);
-    const double titleWidth =
-        title.empty() ? 0
-                      : ctx.texts.layout(QString::fromStdString(title), font, rect.width(), 1, NSTextAlignment::Left)
-                            .size()
-                            .width();
+    // The title label carries the title's font, as the interface file or the app set it.
+    const auto& label = button.titleLabel();
+    const QFont font = systemFont(label->fontSize(), label->isBold());
+    const double titleWidth = title.empty() ? 0
+                                            : ctx.texts
+                                                  .layout(QString::fromStdString(title), font,
+                                                          rect.width(), 1, NSTextAlignment::Left)
+                                                  .size()
+                                                  .width();
     const double imageWidth = image ? image->size().width : 0;
-    double x = rect.center().x() - std::min(rect.width(), imageWidth + titleWidth) / 2;
+    double x = image ? rect.center().x() - std::min(rect.width(), imageWidth + titleWidth) / 2
+                     : rect.left();
     if (image) {
         const bool system = button.buttonType() == UIButtonType::System;
-        drawImageCentred(ctx, QRectF(x, rect.top(), std::min(imageWidth, rect.width()), rect.height()),
+        drawImageCentred(ctx,
+                         QRectF(x, rect.top(), std::min(imageWidth, rect.width()), rect.height()),
                          *image, imageTint(*image, system, button.tintColor()));
         x += imageWidth;
     }
     drawText(ctx, QRectF(x, rect.top(), rect.right() - x, rect.height()), title, font,
-             toQColor(button.currentTitleColor()), image ? NSTextAlignment::Left : NSTextAlignment::Center);
+             toQColor(button.currentTitleColor()),
+             image ? NSTextAlignment::Left : NSTextAlignment::Center);
 }
 
 void buttonContent(PaintContext& ctx, UIView& view) {
@@ -176,17 +180,16 @@ void textFieldContent(PaintContext& ctx, UIView& view) {
     p.setPen(search ? QPen(Qt::NoPen) : QPen(QColor(204, 204, 209), 1));
     p.setBrush(toQColor(field->backgroundColor().value_or(UIColor::whiteColor())));
     p.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    QRectF textRect = rect.adjusted(kFieldInset, 0, -kFieldInset, 0);
+    const QRectF textRect = textFieldTextRect(view);
     if (search) {
         drawMagnifier(p, {rect.left() + 14, rect.center().y()}, QColor(142, 142, 147));
-        textRect.setLeft(rect.left() + kSearchIconWidth + kFieldInset);
     }
     if (ctx.fieldOverlayShown && field->isFirstResponder()) {
         return; // the live line edit shows the text, cursor and selection
     }
     const QFont font = systemFont(field->fontSize());
     if (field->text().empty()) {
-        drawText(ctx, textRect, field->placeholder().value_or(""), font, kPlaceholderGray,
+        drawText(ctx, textRect, field->placeholder().value_or(""), font, placeholderColor(),
                  field->textAlignment());
         return;
     }
@@ -223,6 +226,16 @@ void sliderContent(PaintContext& ctx, UIView& view) {
     p.restore();
 }
 } // namespace
+
+QRectF textFieldTextRect(const UIView& field) {
+    const QRectF rect = boundsRect(field);
+    const double left = inSearchBar(field) ? kSearchIconWidth + kFieldInset : kFieldInset;
+    return rect.adjusted(left, 0, -kFieldInset, 0);
+}
+
+QColor placeholderColor() {
+    return {179, 179, 185};
+}
 
 std::optional<UIColor> imageTint(const UIImage& image, bool systemControl, const UIColor& tint) {
     switch (image.renderingMode()) {

@@ -6,7 +6,12 @@
 #include <QPaintEvent>
 #include <QResizeEvent>
 
-PhoneWindow::PhoneWindow() : clock_([this] { update(); }), overlay_(*this, [this] { caughtUp(); }) {
+PhoneWindow::PhoneWindow()
+    : clock_([this] {
+          onlyTimeMoved_ = true;
+          update();
+      }),
+      overlay_(*this, [this] { caughtUp(); }) {
     setWindowTitle("Dishfolio");
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

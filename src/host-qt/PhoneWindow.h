@@ -28,6 +28,7 @@ class PhoneWindow : public QWidget {
 
     const FrameClock& clock() const { return clock_; }
     TextOverlay& textOverlay() { return overlay_; }
+    const TextOverlay& textOverlay() const { return overlay_; }
     TreePainter& treePainter() { return painter_; }
 
   protected:

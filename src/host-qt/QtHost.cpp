@@ -1,6 +1,7 @@
 #include "host-qt/QtHost.h"
 
 #include "host-qt/Accessibility.h"
+#include "host-qt/WindowScript.h"
 #include "platform/graphics/IconKit.h"
 
 #include <QScreen>
@@ -30,12 +31,11 @@ struct StartupMessages {
     static inline QtMessageHandler previous = nullptr;
     static inline std::vector<std::pair<QtMsgType, std::string>> held;
 
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static void handler(QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type != QtFatalMsg) {
             held.emplace_back(type, message.toStdString());
             return;
         }
-        (void)context;
         std::fprintf(stderr, "dishfolio: cannot open a window (%s); %s\n",
                      message.section('\n', 0, 0).toLocal8Bit().constData(), kHowToRun);
         std::_Exit(1);
@@ -70,7 +70,6 @@ QtHost::QtHost(int argc, char** argv) : argc_(argc) {
     StartupMessages::previous = qInstallMessageHandler(StartupMessages::handler);
     qt_ = std::make_unique<QApplication>(argc_, argv);
     StartupMessages::release();
-    QApplication::setApplicationName("Dishfolio");
     QGuiApplication::setDesktopFileName("dishfolio");
     installAccessibility();
     IconKit::setScreenScale(screenScale());
@@ -104,11 +103,26 @@ int QtHost::run(UIApplication&) {
                 qt_.get(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         });
     }
+    std::string whyNot;
+    std::unique_ptr<WindowScript> script;
+    if (auto path = WindowScript::scriptPath(QCoreApplication::arguments(), whyNot)) {
+        auto file = std::make_unique<std::ifstream>(*path, std::ios::binary);
+        if (!*file) {
+            std::fprintf(stderr, "dishfolio: cannot read the script %s\n", path->c_str());
+            return 1;
+        }
+        script = std::make_unique<WindowScript>(phone, std::move(file));
+    } else if (!whyNot.empty()) {
+        std::fprintf(stderr, "%s\n", whyNot.c_str());
+        return 1;
+    }
     phone.show();
+    if (script) {
+        script->start();
+    }
     return QApplication::exec();
 }
 
-namespace {
 namespace {
 std::unique_ptr<ApplicationHost> makeApplicationHost(int argc, char** argv, std::string& whyNot) {
     if (auto reason = missingDisplayReason(processEnvironment())) {
@@ -117,9 +131,6 @@ std::unique_ptr<ApplicationHost> makeApplicationHost(int argc, char** argv, std:
     }
     return std::make_unique<QtHost>(argc, argv);
 }
-
-const ApplicationHostRegistration hostRegistration(makeApplicationHost);
-} // namespace
 
 const ApplicationHostRegistration hostRegistration(makeApplicationHost);
 } // namespace

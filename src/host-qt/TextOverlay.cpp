@@ -3,25 +3,13 @@
 #include "host-qt/TextEdit.h"
 #include "host-qt/ViewLooks.h"
 #include "platform/application/UIApplication.h"
-#include "platform/views/UISearchBar.h"
 #include "platform/views/UITextField.h"
 
 #include <QPalette>
 
 namespace {
-// Where the painted field puts its text (see the text field look), less the line edit's own
-// small margin.
-constexpr int kTextInset = 5;
-constexpr int kSearchTextInset = 27;
-
-bool inSearchBar(const UIView& view) {
-    for (const UIView* v = view.superview(); v; v = v->superview()) {
-        if (dynamic_cast<const UISearchBar*>(v)) {
-            return true;
-        }
-    }
-    return false;
-}
+// A line edit without frame keeps this much space around its text margins.
+constexpr int kLineEditOwnMargin = 2;
 
 Qt::Alignment alignmentOf(NSTextAlignment a) {
     switch (a) {
@@ -119,10 +107,12 @@ void TextOverlay::attach(const std::shared_ptr<UITextField>& field) {
     QPalette palette = edit_->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     palette.setColor(QPalette::Text, toQColor(field->textColor()));
-    palette.setColor(QPalette::PlaceholderText, QColor(179, 179, 185));
+    palette.setColor(QPalette::PlaceholderText, placeholderColor());
     edit_->setPalette(palette);
-    const int left = inSearchBar(*field) ? kSearchTextInset : kTextInset;
-    edit_->setTextMargins(left, 0, kTextInset, 0);
+    const QRectF text = textFieldTextRect(*field);
+    edit_->setTextMargins(
+        static_cast<int>(text.left()) - kLineEditOwnMargin, 0,
+        static_cast<int>(field->bounds().width() - text.right()) - kLineEditOwnMargin, 0);
     updating_ = false;
     edit_->show();
     host_.update();

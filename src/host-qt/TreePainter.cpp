@@ -6,9 +6,8 @@
 
 #include <QRegion>
 #include <QTransform>
-
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // Rotates (or otherwise transforms) about the view's centre, as a layer with its anchor in the
@@ -37,7 +36,8 @@ bool needsClip(const UIView& view, double now) {
         if (sub->isHidden()) {
             continue;
         }
-        if (f.minX() < b.minX() || f.minY() < b.minY() || f.maxX() > b.maxX() || f.maxY() > b.maxY() ||
+        if (f.minX() < b.minX() || f.minY() < b.minY() || f.maxX() > b.maxX() ||
+            f.maxY() > b.maxY() ||
             !CATransform3DIsIdentity(sub->layer().presentationTransform(now)) ||
             (!sub->clipsToBounds() && !sub->subviews().empty())) {
             return true;
@@ -50,12 +50,14 @@ bool needsClip(const UIView& view, double now) {
 // together cover the whole view: its own background would be painted over, so it is skipped.
 bool coveredBySubviews(const UIView& view, double now) {
     const CGRect b = view.bounds();
-    QRegion uncovered(QRect(0, 0, static_cast<int>(std::ceil(b.width())), static_cast<int>(std::ceil(b.height()))));
+    QRegion uncovered(QRect(0, 0, static_cast<int>(std::ceil(b.width())),
+                            static_cast<int>(std::ceil(b.height()))));
     for (const auto& sub : view.subviews()) {
         const auto& colour = sub->backgroundColor();
         const ViewLook* look = lookForKind(sub->kind());
         if (sub->isHidden() || sub->alpha() < 1 || !colour || colour->alpha < 1 ||
-            (look && look->ownBackground) || !CATransform3DIsIdentity(sub->layer().presentationTransform(now))) {
+            (look && look->ownBackground) ||
+            !CATransform3DIsIdentity(sub->layer().presentationTransform(now))) {
             continue;
         }
         const CGRect f = sub->frame();
@@ -110,12 +112,13 @@ void TreePainter::paint(QPainter& painter, double now, bool fieldOverlayShown, b
     const auto windows = app->windows();
     const QPaintDevice* device = painter.device();
     const double ratio = device->devicePixelRatio();
-    const auto& bottom = windows.empty() ? nullptr : windows.front();
+    const std::shared_ptr<UIWindow> bottom = windows.empty() ? nullptr : windows.front();
     const bool bottomIsOpaque =
         bottom && ((bottom->backgroundColor() && bottom->backgroundColor()->alpha >= 1) ||
                    coveredBySubviews(*bottom, now));
     if (!bottomIsOpaque) {
-        painter.fillRect(QRectF(0, 0, device->width() / ratio, device->height() / ratio), Qt::white);
+        painter.fillRect(QRectF(0, 0, device->width() / ratio, device->height() / ratio),
+                         Qt::white);
     }
     for (const auto& window : windows) {
         paintView(ctx, *window);
@@ -149,7 +152,9 @@ void TreePainter::paintView(PaintContext& ctx, UIView& view) {
 void TreePainter::paintContents(PaintContext& ctx, UIView& view) {
     QPainter& p = ctx.painter;
     const ViewLook* look = lookForKind(view.kind());
-    if ((!look || !look->ownBackground) && !coveredBySubviews(view, ctx.now)) {
+    const auto& colour = view.backgroundColor();
+    if ((!look || !look->ownBackground) && colour && colour->alpha > 0 &&
+        !coveredBySubviews(view, ctx.now)) {
         fillBackground(ctx, view);
     }
     if (look && look->content) {

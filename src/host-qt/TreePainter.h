@@ -21,7 +21,6 @@ class TreePainter {
     // pictures of animated views can be drawn again as they are.
     void paint(QPainter& painter, double now, bool fieldOverlayShown, bool onlyTimeMoved = false);
 
-    const ImageCache& images() const { return images_; }
     const LayerCache& layers() const { return layers_; }
 
   private:

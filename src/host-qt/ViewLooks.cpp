@@ -51,7 +51,8 @@ void drawText(PaintContext& ctx, const QRectF& rect, const std::string& text, co
     if (text.empty() || rect.width() <= 0 || rect.height() <= 0) {
         return;
     }
-    const QStaticText& laid = ctx.texts.layout(QString::fromStdString(text), font, rect.width(), lines, alignment);
+    const QStaticText& laid =
+        ctx.texts.layout(QString::fromStdString(text), font, rect.width(), lines, alignment);
     const QSizeF size = laid.size();
     double x = rect.left();
     if (lines == 1 && alignment == NSTextAlignment::Center) {
@@ -67,27 +68,28 @@ void drawText(PaintContext& ctx, const QRectF& rect, const std::string& text, co
     }
     p.setFont(font);
     p.setPen(color);
-    p.drawStaticText(QPointF(x, overflows ? rect.top() : rect.center().y() - size.height() / 2), laid);
+    p.drawStaticText(QPointF(x, overflows ? rect.top() : rect.center().y() - size.height() / 2),
+                     laid);
     if (overflows) {
         p.restore();
     }
 }
 
 void blitImage(QPainter& painter, const QRectF& target, const QImage& image) {
-    constexpr double kBandRows = 64;
-    const QRectF device = painter.deviceTransform().mapRect(target);
-    if (device.height() <= kBandRows) {
+    constexpr int kBandRows = 64;
+    const QTransform world = painter.worldTransform();
+    // Bands are cut in untransformed logical coordinates, along device pixel rows.
+    const QRectF area = world.mapRect(target);
+    const double ratio = painter.device()->devicePixelRatio();
+    if (area.height() * ratio <= kBandRows) {
         painter.drawImage(target, image);
         return;
     }
-    const QTransform world = painter.worldTransform();
-    const double ratio = painter.device()->devicePixelRatio();
-    for (double y = std::floor(device.top()); y < device.bottom(); y += kBandRows) {
+    const double band = kBandRows / ratio;
+    for (double y = std::floor(area.top() * ratio) / ratio; y < area.bottom(); y += band) {
         painter.save();
         painter.setWorldTransform(QTransform());
-        painter.setClipRect(QRectF((device.left() - 1) / ratio, y / ratio, (device.width() + 2) / ratio,
-                                   kBandRows / ratio),
-                            Qt::IntersectClip);
+        painter.setClipRect(QRectF(area.left() - 1, y, area.width() + 2, band), Qt::IntersectClip);
         painter.setWorldTransform(world);
         painter.drawImage(target, image);
         painter.restore();
@@ -119,8 +121,10 @@ void drawImageCentred(PaintContext& ctx, const QRectF& rect, const UIImage& imag
     }
     const QRectF target(rect.center().x() - size.width() / 2, rect.center().y() - size.height() / 2,
                         size.width(), size.height());
-    drawImage(ctx, target, image,
-              QRectF(0, 0, static_cast<double>(bitmap->width()), static_cast<double>(bitmap->height())), tint);
+    drawImage(
+        ctx, target, image,
+        QRectF(0, 0, static_cast<double>(bitmap->width()), static_cast<double>(bitmap->height())),
+        tint);
 }
 
 void drawChevron(QPainter& painter, QPointF centre, double height, bool right, const QColor& color,

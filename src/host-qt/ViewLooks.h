@@ -70,6 +70,10 @@ void drawImageCentred(PaintContext& ctx, const QRectF& rect, const UIImage& imag
 // The colour an image is drawn in on a control: none (its own colours) when it is always
 // original, the tint when it is a template, and for automatic mode the tint on system controls.
 std::optional<UIColor> imageTint(const UIImage& image, bool systemControl, const UIColor& tint);
+// Where a text field shows its text, in its own coordinates: inset from its rounded edge, and
+// past the magnifier in a search bar. The live line edit puts its text there too.
+QRectF textFieldTextRect(const UIView& field);
+QColor placeholderColor();
 // A thin chevron pointing right (">") or left ("<") centred at the point.
 void drawChevron(QPainter& painter, QPointF centre, double height, bool right, const QColor& color,
                  double width = 2);

@@ -25,7 +25,9 @@ void collect(const std::shared_ptr<UIViewController>& controller, const std::str
 } // namespace
 
 std::unique_ptr<QtHost> launchOffscreen(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    }
     auto host = std::make_unique<QtHost>(argc, argv);
     if (auto error = UIApplicationLaunch("AppDelegate")) {
         fail("the app did not launch: " + *error);

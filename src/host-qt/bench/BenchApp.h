@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-// The app as `dishfolio` starts it, in this process and offscreen, with its window shown but
-// no event loop running; the benchmarks then drive it by hand. Exits with a message when the
-// app cannot launch.
+// The app as `dishfolio` starts it, in this process and offscreen (unless QT_QPA_PLATFORM
+// names another platform), with its window shown but no event loop running; the benchmarks then
+// drive it by hand. Exits with a message when the app cannot launch.
 std::unique_ptr<QtHost> launchOffscreen(int argc, char** argv);
 
 // Taps the one control on screen with this accessibility label through the window's input

@@ -8,12 +8,12 @@
 #include <QPainter>
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
-const int kFrames = getenv("FRAMES") ? atoi(getenv("FRAMES")) : 1200;
+constexpr int kFrames = 1200;
 constexpr double kFrameStep = 1.0 / 60;
 constexpr double kScale = 2;
 constexpr double kGoalMs = 8;
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     std::vector<double> costs;
     costs.reserve(kFrames);
     const double start = CACurrentMediaTime();
-    const std::clock_t cpu0 = std::clock();
+    const std::clock_t cpu = std::clock();
     for (int i = 0; i < kFrames; ++i) {
         const auto begin = std::chrono::steady_clock::now();
         const double now = start + kFrameStep * i;
@@ -68,14 +68,14 @@ int main(int argc, char** argv) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
                 .count());
     }
-    std::printf("DBG cpu per frame %.3f ms\n", 1000.0 * double(std::clock() - cpu0) / CLOCKS_PER_SEC / kFrames);
-    std::printf("DBG layers %zu images %zu\n", window.treePainter().layers().size(), window.treePainter().images().size());
     const double p50 = percentile(costs, 0.5);
     const double p99 = percentile(costs, 0.99);
     std::printf("frames: %d at scale %.0f, %dx%d pixels\n", kFrames, kScale, frame.width(),
                 frame.height());
     std::printf("frame ms: p50 %.3f  p99 %.3f  max %.3f  (goal: p99 < %.0f)\n", p50, p99,
                 *std::max_element(costs.begin(), costs.end()), kGoalMs);
+    std::printf("processor time per frame, all threads: %.3f ms\n",
+                1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC / kFrames);
     std::printf("%s\n", p99 < kGoalMs ? "PASS" : "FAIL");
     return p99 < kGoalMs ? 0 : 1;
 }

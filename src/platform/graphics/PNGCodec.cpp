@@ -44,11 +44,11 @@ std::optional<std::vector<uint8_t>> encodePNG(const CGImage& source) {
     image.width = static_cast<png_uint_32>(source.width());
     image.height = static_cast<png_uint_32>(source.height());
     image.format = PNG_FORMAT_RGBA;
+    // Fast compression, in one pass into a buffer of the largest size the image can take:
+    // pictures are encoded at launch, where time matters more than a few bytes.
+    image.flags |= PNG_IMAGE_FLAG_FAST;
     const std::vector<uint8_t> rgba = source.straightRGBA();
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(image, size, 0, rgba.data(), 0, nullptr)) {
-        return std::nullopt;
-    }
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::vector<uint8_t> png(size);
     if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgba.data(), 0, nullptr)) {
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include "platform/graphics/PNGCodec.h"
 
 #include <cmath>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -37,11 +38,30 @@ UIImage::UIImage(std::shared_ptr<const CGImage> image, double scale, UIImageRend
     : image_(std::move(image)), scale_(scale), mode_(mode) {}
 
 std::shared_ptr<UIImage> UIImage::initWithData(const std::vector<uint8_t>& data) {
-    std::shared_ptr<CGImage> bitmap;
+    // Screens decode the same picture data again and again (21 tiles, every table row); the
+    // bitmaps are immutable, so the last few decoded are shared.
+    struct Decoded {
+        std::vector<uint8_t> data;
+        std::shared_ptr<const CGImage> bitmap;
+    };
+    static std::deque<Decoded> recent;
+    constexpr std::size_t kRecent = 8;
+    for (const auto& entry : recent) {
+        if (entry.data == data) {
+            return imageWithCGImage(entry.bitmap, 1, UIImageRenderingMode::Automatic);
+        }
+    }
+    std::shared_ptr<const CGImage> bitmap;
     if (hasPNGSignature(data)) {
         bitmap = decodePNG(data);
     } else if (hasJPEGSignature(data)) {
         bitmap = decodeJPEG(data);
+    }
+    if (bitmap) {
+        recent.push_front({data, bitmap});
+        if (recent.size() > kRecent) {
+            recent.pop_back();
+        }
     }
     return imageWithCGImage(std::move(bitmap), 1, UIImageRenderingMode::Automatic);
 }

@@ -1,0 +1,194 @@
+// The app itself in the window, driven by real Qt mouse and key events.
+#include "WindowTestSupport.h"
+#include "model/Stores.h"
+#include "platform/animation/CAMediaTiming.h"
+#include "platform/controllers/UINavigationBar.h"
+#include "platform/controllers/UINavigationController.h"
+
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+namespace {
+const QColor kNavigationBar(245, 81, 108);
+const QColor kTabBar(252, 98, 119);
+const QColor kLightPink(255, 173, 186);
+constexpr int kTabBarTop = PhoneWindow::kInitialHeight - 49;
+
+class AppWindowTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        allRecipes().clear();
+        allDishfolios().clear();
+        allWeekPlans().clear();
+        shoppingCart().setEntries({});
+        std::optional<std::string> error;
+        window().deliver([&] { error = UIApplicationLaunch("AppDelegate"); });
+        ASSERT_FALSE(error) << *error;
+        settle();
+    }
+
+    // The one view of the kind with the label on screen.
+    std::shared_ptr<UIView> findKind(const std::string& kind, const std::string& label) {
+        std::shared_ptr<UIView> only;
+        int count = 0;
+        for (const auto& window : UIApplication::sharedApplication()->windows()) {
+            collect(*window, kind, label, only, count);
+        }
+        EXPECT_EQ(count, 1) << kind << " \"" << label << "\"";
+        return only;
+    }
+
+    // Clicks the tab and lets its screen come up.
+    void clickTab(const std::string& title) { click(*findKind("tab", title)); }
+
+    QLineEdit* typeInto(const UIView& field, const QString& text) {
+        click(field);
+        QLineEdit* edit = window().textOverlay().lineEdit();
+        EXPECT_TRUE(edit && edit->isVisible());
+        QTest::keyClicks(edit, text);
+        return edit;
+    }
+
+    // Lets a push or pop slide to its end.
+    void waitForSlides() {
+        QTest::qWait(static_cast<int>(UINavigationController::kTransitionDuration * 1000) + 100);
+        settle();
+    }
+
+    std::string navigationTitle() {
+        std::string title;
+        forEachView([&](UIView& v) {
+            if (auto* bar = dynamic_cast<UINavigationBar*>(&v); bar && bar->window()) {
+                title = bar->titleLabel()->text().value_or("");
+            }
+        });
+        return title;
+    }
+
+  private:
+    static void collect(UIView& view, const std::string& kind, const std::string& label,
+                        std::shared_ptr<UIView>& only, int& count) {
+        if (view.isHidden()) {
+            return;
+        }
+        if (view.kind() == kind && view.effectiveAccessibilityLabel() == label) {
+            only = view.sharedAs<UIView>();
+            ++count;
+        }
+        for (const auto& sub : view.subviews()) {
+            collect(*sub, kind, label, only, count);
+        }
+    }
+    template <class F> static void forEachIn(UIView& view, F& f) {
+        f(view);
+        for (const auto& sub : view.subviews()) {
+            forEachIn(*sub, f);
+        }
+    }
+    template <class F> void forEachView(F f) {
+        for (const auto& window : UIApplication::sharedApplication()->windows()) {
+            forEachIn(*window, f);
+        }
+    }
+};
+
+QRect tabIconRect(int index) {
+    const int width = PhoneWindow::kInitialWidth / 4;
+    return {index * width, kTabBarTop + 4, width, 26};
+}
+
+QRect tabTitleRect(int index) {
+    const int width = PhoneWindow::kInitialWidth / 4;
+    return {index * width, kTabBarTop + 33, width, 14};
+}
+
+TEST_F(AppWindowTest, LaunchShowsTheBarsAndTheLightPinkTabIcons) {
+    const QImage shown = grab();
+    EXPECT_EQ(dominantColour(shown, QRect(0, 0, 375, 64)), kNavigationBar);
+    EXPECT_EQ(dominantColour(shown, QRect(0, kTabBarTop, 375, 49)), kTabBar);
+    EXPECT_GT(countNear(shown, QRect(0, 0, 375, 20), Qt::white, 10), 40); // status bar, light
+    for (int tab = 0; tab < 4; ++tab) {
+        EXPECT_GT(countNear(shown, tabIconRect(tab), kLightPink, 3), 40) << "tab " << tab;
+    }
+    EXPECT_GT(countNear(shown, tabTitleRect(0), Qt::white, 30), 5);
+    EXPECT_EQ(countNear(shown, tabTitleRect(1), Qt::white, 30), 0);
+}
+
+TEST_F(AppWindowTest, ClickingATabSelectsItsTitleButNotItsIcon) {
+    clickTab("Search");
+    const QImage shown = grab();
+    EXPECT_GT(countNear(shown, tabTitleRect(2), Qt::white, 30), 5);
+    EXPECT_EQ(countNear(shown, tabTitleRect(0), Qt::white, 30), 0);
+    EXPECT_GT(countNear(shown, tabIconRect(2), kLightPink, 3), 40);
+    EXPECT_EQ(countNear(shown, tabIconRect(2), Qt::white, 30), 0);
+}
+
+TEST_F(AppWindowTest, EditModeRotatesTheFilledTilesBetweenFrames) {
+    click(*find("Edit"));
+    EXPECT_TRUE(window().clock().isRunning());
+    const auto tile = find("Scrambled eggs", {"Monday", "Breakfast"});
+    ASSERT_TRUE(tile);
+    UIView* tileView = tile.get();
+    while (tileView && !tileView->layer().animationForKey("rotation")) {
+        tileView = tileView->superview();
+    }
+    ASSERT_TRUE(tileView) << "no jiggling view around the Monday breakfast";
+    const double begin = tileView->layer().animationForKey("rotation")->beginTime();
+    const CGRect r = tileView->convertRectToView(tileView->bounds(), nullptr);
+    const QRect area = QRectF(r.minX() - 4, r.minY() - 4, r.width() + 8, r.height() + 8).toRect();
+
+    const QImage one = renderAt(begin).copy(area);
+    const QImage other = renderAt(begin + 0.125).copy(area);
+    int differing = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            differing += one.pixel(x, y) != other.pixel(x, y);
+        }
+    }
+    EXPECT_GT(differing, one.width() * one.height() / 10);
+
+    click(*find("Done"));
+    EXPECT_FALSE(tileView->layer().hasAnimations());
+    EXPECT_FALSE(window().clock().isRunning());
+}
+
+// The Overview's typical path, by mouse and keyboard.
+TEST_F(AppWindowTest, SearchOpenARecipeCollectItAndCheckOut) {
+    clickTab("Search");
+    typeInto(*find("Search recipes"), "egg");
+    click(*find("Add Ingredient"));
+    QTest::keyClicks(window().textOverlay().lineEdit(), "Milk");
+    QTest::keyClick(window().textOverlay().lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(find("Milk"));
+    const QPointF slider = centreOf(*find("Cooking time"));
+    drag(slider, slider + QPointF(120, 0));
+
+    click(*findKind("barButton", "Search"));
+    waitForSlides();
+    EXPECT_EQ(navigationTitle(), "Results");
+    click(*find("Scrambled eggs"));
+    waitForSlides();
+    EXPECT_EQ(navigationTitle(), "Scrambled eggs");
+
+    click(*find("Add to Dishfolio"));
+    waitForSlides();
+    click(*find("Favorite Foods"));
+    waitForSlides();
+    ASSERT_TRUE(findKind("alert", "Added to Dishfolio"));
+    click(*find("OK"));
+    EXPECT_EQ(UIApplication::sharedApplication()->windows().size(), 1U);
+    EXPECT_EQ(allDishfolios().front()->recipes().size(), 2U);
+
+    const auto cartButton = find("Cart", {"Egg (2)"});
+    ASSERT_TRUE(cartButton);
+    click(*cartButton);
+    EXPECT_EQ(shoppingCart().count(), 1);
+
+    clickTab("Cart");
+    EXPECT_TRUE(find("Egg"));
+    click(*find("Checkout"));
+    waitForSlides();
+    EXPECT_EQ(navigationTitle(), "Checkout");
+}
+} // namespace
