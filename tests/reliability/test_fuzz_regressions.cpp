@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -37,6 +38,10 @@ TEST_P(FuzzRegressions, EveryKeptInputPasses) {
     std::size_t inputs = 0;
     for (const char* folder : {"regressions", "corpus"}) {
         const auto dir = fuzz / folder / GetParam().name;
+        // A target with no crash found yet has no regression folder (git keeps no empty ones).
+        if (std::string_view(folder) == "regressions" && !std::filesystem::exists(dir)) {
+            continue;
+        }
         ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
         for (const auto& entry : std::filesystem::directory_iterator(dir)) {
             const auto bytes = readBytes(entry.path());
