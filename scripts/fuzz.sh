@@ -20,6 +20,8 @@ for t in $targets; do
     artifacts="$build/fuzz-artifacts/$t"
     mkdir -p "$corpus" "$artifacts"
     cp fuzz/corpus/"$t"/* fuzz/regressions/"$t"/* "$corpus"/ 2>/dev/null || true
+    # The interface file as it is today, not only the seed's copy.
+    [ "$t" = storyboard ] && cp resources/Main.storyboard "$corpus"/Main.storyboard
     dict=""
     [ -f "fuzz/$t.dict" ] && dict="-dict=fuzz/$t.dict"
     "$build/bin/fuzz_$t" $dict -max_total_time="$seconds" -print_final_stats=1 \

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds the normal and the sanitizer build and runs the whole suite in both.
+# Builds the normal and the sanitizer build and runs the whole suite in both, then fuzzes
+# every target briefly.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -8,3 +9,5 @@ for preset in default asan; do
     cmake --build --preset "$preset"
     ctest --preset "$preset"
 done
+# A short fuzzing run of every target (the long runs are in docs/reliability.md).
+scripts/fuzz.sh 20
