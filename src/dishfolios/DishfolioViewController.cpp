@@ -42,14 +42,8 @@ long DishfolioViewController::tableViewNumberOfRowsInSection(UITableView&, long)
 std::shared_ptr<UITableViewCell>
 DishfolioViewController::tableViewCellForRowAtIndexPath(UITableView& table,
                                                         const NSIndexPath& path) {
-    auto cell = table.dequeueReusableCellWithIdentifier("cell");
-    if (!cell || !dishfolio_) {
-        return cell;
-    }
-    if (auto recipe = entryAtRow(dishfolio_->recipes(), path.row)) {
-        fillRecipeRow(*cell, *recipe);
-    }
-    return cell;
+    return dequeueRecipeRow(table, dishfolio_ ? entryAtRow(dishfolio_->recipes(), path.row).get()
+                                              : nullptr);
 }
 
 bool DishfolioViewController::tableViewCanEditRowAtIndexPath(UITableView&, const NSIndexPath&) {

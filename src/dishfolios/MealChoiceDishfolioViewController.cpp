@@ -23,14 +23,8 @@ long MealChoiceDishfolioViewController::tableViewNumberOfRowsInSection(UITableVi
 std::shared_ptr<UITableViewCell>
 MealChoiceDishfolioViewController::tableViewCellForRowAtIndexPath(UITableView& table,
                                                                   const NSIndexPath& path) {
-    auto cell = table.dequeueReusableCellWithIdentifier("cell");
-    if (!cell || !dishfolio_) {
-        return cell;
-    }
-    if (auto recipe = entryAtRow(dishfolio_->recipes(), path.row)) {
-        fillRecipeRow(*cell, *recipe);
-    }
-    return cell;
+    return dequeueRecipeRow(table, dishfolio_ ? entryAtRow(dishfolio_->recipes(), path.row).get()
+                                              : nullptr);
 }
 
 void MealChoiceDishfolioViewController::tableViewDidSelectRowAtIndexPath(UITableView&,

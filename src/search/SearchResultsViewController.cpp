@@ -34,13 +34,7 @@ long SearchResultsViewController::tableViewNumberOfRowsInSection(UITableView&, l
 std::shared_ptr<UITableViewCell>
 SearchResultsViewController::tableViewCellForRowAtIndexPath(UITableView& table,
                                                             const NSIndexPath& path) {
-    auto cell = table.dequeueReusableCellWithIdentifier("cell");
-    if (cell) {
-        if (auto recipe = resultAt(path.row)) {
-            fillRecipeRow(*cell, *recipe);
-        }
-    }
-    return cell;
+    return dequeueRecipeRow(table, resultAt(path.row).get());
 }
 
 void SearchResultsViewController::tableViewDidSelectRowAtIndexPath(UITableView&,

@@ -32,3 +32,11 @@ void fillRecipeRow(UITableViewCell& cell, const Recipe& recipe) {
     setText(RecipeRowTag::About, recipe.about());
     setText(RecipeRowTag::Ingredients, ingredientSummary(recipe));
 }
+
+std::shared_ptr<UITableViewCell> dequeueRecipeRow(UITableView& table, const Recipe* recipe) {
+    auto cell = table.dequeueReusableCellWithIdentifier("cell");
+    if (cell && recipe) {
+        fillRecipeRow(*cell, *recipe);
+    }
+    return cell;
+}
