@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 // Runs the real `dishfolio --script` offscreen in a scratch folder; answers its exit status.
 int runScript(const fs::path& dir, const std::string& script) {
     std::ofstream(dir / "script") << script;
-    const std::string command = "cd '" + dir.string() + "' && QT_QPA_PLATFORM=offscreen '" DISHFOLIO_BINARY
+    const std::string command = "cd '" + dir.string() +
+                                "' && QT_QPA_PLATFORM=offscreen '" DISHFOLIO_BINARY
                                 "' --script script >out 2>err";
     const int raw = std::system(command.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -25,7 +26,8 @@ int runScript(const fs::path& dir, const std::string& script) {
 class WindowScriptRun : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("dishfolio-window-script-" + std::to_string(::getpid()));
+        dir_ =
+            fs::temp_directory_path() / ("dishfolio-window-script-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -43,7 +45,8 @@ TEST_F(WindowScriptRun, SavesTheWindowAsPaintedAfterEachStep) {
         EXPECT_EQ(shot.pixelColor(static_cast<int>(20 * scale), static_cast<int>(50 * scale)),
                   QColor(245, 81, 108))
             << name;
-        EXPECT_EQ(shot.pixelColor(static_cast<int>(5 * scale), shot.height() - 3), QColor(252, 98, 119))
+        EXPECT_EQ(shot.pixelColor(static_cast<int>(5 * scale), shot.height() - 3),
+                  QColor(252, 98, 119))
             << name;
     }
 }

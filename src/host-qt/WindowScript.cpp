@@ -13,10 +13,13 @@
 WindowScript::WindowScript(PhoneWindow& window, std::unique_ptr<std::istream> script)
     : window_(window), script_(std::move(script)),
       driver_(*UIApplication::sharedApplication(), std::cerr,
-              DriverOptions{false, DriverHooks{[this](double s) { letTimePass(s); },
-                                               [this](const std::string& p) { return saveScreenshot(p); }}}) {}
+              DriverOptions{
+                  false, DriverHooks{[this](double s) { letTimePass(s); },
+                                     [this](const std::string& p) { return saveScreenshot(p); }}}) {
+}
 
-std::optional<std::string> WindowScript::scriptPath(const QStringList& arguments, std::string& whyNot) {
+std::optional<std::string> WindowScript::scriptPath(const QStringList& arguments,
+                                                    std::string& whyNot) {
     const auto at = arguments.indexOf("--script");
     if (at < 0) {
         return std::nullopt;
