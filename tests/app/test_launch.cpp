@@ -4,6 +4,7 @@
 #include "platform/application/UIApplicationMain.h"
 #include "platform/controllers/UINavigationBar.h"
 #include "platform/graphics/CGImage.h"
+#include "support/StoresSetAside.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,10 +17,8 @@ namespace fs = std::filesystem;
 // Launches the real app with its interface file, with the process-wide stores set aside.
 class Launched : public ::testing::Test {
   protected:
-    void SetUp() override { swapStores(); }
     void TearDown() override {
         UIApplication::sharedApplication()->resetForTesting();
-        swapStores();
         setResourceDirectoryForTesting({});
     }
     void launch() {
@@ -34,18 +33,7 @@ class Launched : public ::testing::Test {
     }
 
   private:
-    void swapStores() {
-        recipes_.swap(allRecipes());
-        dishfolios_.swap(allDishfolios());
-        plans_.swap(allWeekPlans());
-        auto entries = shoppingCart().entries();
-        shoppingCart().setEntries(cart_);
-        cart_ = entries;
-    }
-    std::vector<std::shared_ptr<Recipe>> recipes_;
-    std::vector<std::shared_ptr<Dishfolio>> dishfolios_;
-    std::vector<std::shared_ptr<WeekPlan>> plans_;
-    std::vector<CartEntry> cart_;
+    StoresSetAside stores_;
 };
 
 bool isPNG(const std::optional<ImageData>& data) {

@@ -7,6 +7,8 @@
 #include "platform/views/UIImageView.h"
 #include "platform/views/UILabel.h"
 #include "platform/views/UITableView.h"
+#include "support/ShowInWindow.h"
+#include "support/StoresSetAside.h"
 #include "ui/RecipeRow.h"
 
 #include <gtest/gtest.h>
@@ -18,27 +20,11 @@
 // their appearance calls and their tables lay out and reuse cells as on screen.
 class ScreenFixture : public ::testing::Test {
   protected:
-    void SetUp() override {
-        savedRecipes_.swap(allRecipes());
-        savedDishfolios_.swap(allDishfolios());
-        savedPlans_.swap(allWeekPlans());
-    }
-    void TearDown() override {
-        UIApplication::sharedApplication()->resetForTesting();
-        savedRecipes_.swap(allRecipes());
-        savedDishfolios_.swap(allDishfolios());
-        savedPlans_.swap(allWeekPlans());
-    }
+    void TearDown() override { UIApplication::sharedApplication()->resetForTesting(); }
 
     // Makes the screen the root of a navigation stack in a visible window, the only one.
     template <class Screen> std::shared_ptr<Screen> show(std::shared_ptr<Screen> screen) {
-        UIApplication::sharedApplication()->resetForTesting();
-        auto window = std::make_shared<UIWindow>(CGRectMake(0, 0, 320, 568));
-        nav_ = UINavigationController::initWithRootViewController(screen);
-        window->setRootViewController(nav_);
-        UIApplication::sharedApplication()->addWindow(window);
-        window->makeKeyAndVisible();
-        UIApplication::sharedApplication()->layoutIfNeeded();
+        nav_ = showInWindow(screen, {320, 568});
         return screen;
     }
 
@@ -101,7 +87,5 @@ class ScreenFixture : public ::testing::Test {
     std::shared_ptr<UINavigationController> nav_;
 
   private:
-    std::vector<std::shared_ptr<Recipe>> savedRecipes_;
-    std::vector<std::shared_ptr<Dishfolio>> savedDishfolios_;
-    std::vector<std::shared_ptr<WeekPlan>> savedPlans_;
+    StoresSetAside stores_;
 };

@@ -1,4 +1,5 @@
 #include "model/Stores.h"
+#include "support/StoresSetAside.h"
 
 #include <climits>
 #include <cstdlib>
@@ -24,27 +25,10 @@ TEST(StoresDeathTest, ListsStartEmpty) {
 // Runs each test on empty lists and gives the lists back as they were.
 class Stores : public ::testing::Test {
   protected:
-    void SetUp() override {
-        savedRecipes_.swap(allRecipes());
-        savedDishfolios_.swap(allDishfolios());
-        savedPlans_.swap(allWeekPlans());
-        savedCart_ = shoppingCart().entries();
-        shoppingCart().setEntries({});
-    }
-    void TearDown() override {
-        savedRecipes_.swap(allRecipes());
-        savedDishfolios_.swap(allDishfolios());
-        savedPlans_.swap(allWeekPlans());
-        shoppingCart().setEntries(savedCart_);
-    }
-
     static std::vector<CartEntry> cartContents() { return shoppingCart().entries(); }
 
   private:
-    std::vector<std::shared_ptr<Recipe>> savedRecipes_;
-    std::vector<std::shared_ptr<Dishfolio>> savedDishfolios_;
-    std::vector<std::shared_ptr<WeekPlan>> savedPlans_;
-    std::vector<CartEntry> savedCart_;
+    StoresSetAside stores_;
 };
 
 TEST_F(Stores, EachListIsOneInstance) {

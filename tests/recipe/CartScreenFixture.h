@@ -7,6 +7,8 @@
 #include "platform/graphics/UIGraphics.h"
 #include "recipe/RecipeIngredientCell.h"
 #include "recipe/RecipeViewController.h"
+#include "support/ShowInWindow.h"
+#include "support/StoresSetAside.h"
 #include "ui/IconPresets.h"
 
 #include <gtest/gtest.h>
@@ -18,26 +20,11 @@
 // they get their appearance calls and their tables lay out and reuse cells as on screen.
 class CartScreenFixture : public ::testing::Test {
   protected:
-    void SetUp() override {
-        savedCart_ = shoppingCart().entries();
-        shoppingCart().setEntries({});
-        savedDishfolios_.swap(allDishfolios());
-    }
-    void TearDown() override {
-        UIApplication::sharedApplication()->resetForTesting();
-        shoppingCart().setEntries(savedCart_);
-        savedDishfolios_.swap(allDishfolios());
-    }
+    void TearDown() override { UIApplication::sharedApplication()->resetForTesting(); }
 
     // Makes the screen the root of a navigation stack in a visible window, the only one.
     template <class Screen> std::shared_ptr<Screen> show(std::shared_ptr<Screen> screen) {
-        UIApplication::sharedApplication()->resetForTesting();
-        auto window = std::make_shared<UIWindow>(CGRectMake(0, 0, 320, 568));
-        nav_ = UINavigationController::initWithRootViewController(screen);
-        window->setRootViewController(nav_);
-        UIApplication::sharedApplication()->addWindow(window);
-        window->makeKeyAndVisible();
-        UIApplication::sharedApplication()->layoutIfNeeded();
+        nav_ = showInWindow(screen, {320, 568});
         return screen;
     }
 
@@ -127,6 +114,5 @@ class CartScreenFixture : public ::testing::Test {
     std::shared_ptr<UINavigationController> nav_;
 
   private:
-    std::vector<CartEntry> savedCart_;
-    std::vector<std::shared_ptr<Dishfolio>> savedDishfolios_;
+    StoresSetAside stores_;
 };

@@ -12,6 +12,8 @@
 #include "platform/storyboard/UIStoryboard.h"
 #include "platform/text/Utf8.h"
 #include "reliability/DriverTree.h"
+#include "support/ShowInWindow.h"
+#include "support/StoresSetAside.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -298,24 +300,13 @@ class CountingDataSource : public UITableViewDataSource {
 class HugeInputScreens : public testing::Test {
   protected:
     void SetUp() override {
-        savedRecipes_.swap(allRecipes());
-        savedDishfolios_.swap(allDishfolios());
-        savedPlans_.swap(allWeekPlans());
-        savedCart_ = shoppingCart().entries();
-        shoppingCart().setEntries({});
         auto loaded =
             UIStoryboard::load(fs::path(DISHFOLIO_SOURCE_DIR) / "resources" / "Main.storyboard");
         ASSERT_TRUE(std::holds_alternative<std::shared_ptr<UIStoryboard>>(loaded))
             << std::get<StoryboardError>(loaded).message;
         storyboard_ = std::get<std::shared_ptr<UIStoryboard>>(loaded);
     }
-    void TearDown() override {
-        UIApplication::sharedApplication()->resetForTesting();
-        savedRecipes_.swap(allRecipes());
-        savedDishfolios_.swap(allDishfolios());
-        savedPlans_.swap(allWeekPlans());
-        shoppingCart().setEntries(savedCart_);
-    }
+    void TearDown() override { UIApplication::sharedApplication()->resetForTesting(); }
 
     template <class Screen> std::shared_ptr<Screen> make(const std::string& scene) {
         auto screen = std::dynamic_pointer_cast<Screen>(
@@ -324,13 +315,8 @@ class HugeInputScreens : public testing::Test {
         return screen;
     }
 
-    // Makes the screen the root of a navigation stack in a visible window.
     static void show(const std::shared_ptr<UIViewController>& screen) {
-        auto window = std::make_shared<UIWindow>(CGRect{{0, 0}, UIApplication::screenSize()});
-        window->setRootViewController(UINavigationController::initWithRootViewController(screen));
-        UIApplication::sharedApplication()->addWindow(window);
-        window->makeKeyAndVisible();
-        UIApplication::sharedApplication()->layoutIfNeeded();
+        showInWindow(screen, UIApplication::screenSize());
     }
 
     // Puts a counting spy between the screen's table and the screen.
@@ -362,10 +348,7 @@ class HugeInputScreens : public testing::Test {
     std::shared_ptr<UIStoryboard> storyboard_;
 
   private:
-    std::vector<std::shared_ptr<Recipe>> savedRecipes_;
-    std::vector<std::shared_ptr<Dishfolio>> savedDishfolios_;
-    std::vector<std::shared_ptr<WeekPlan>> savedPlans_;
-    std::vector<CartEntry> savedCart_;
+    StoresSetAside stores_;
 };
 
 TEST_F(HugeInputScreens, TenThousandCollectionsAskOnlyForTheRowsOnScreen) {
