@@ -1,6 +1,7 @@
 #include "platform/driver/CommandParser.h"
 #include "platform/driver/Keystrokes.h"
 #include "platform/driver/ScriptText.h"
+#include "platform/text/QuotedText.h"
 
 #include <gtest/gtest.h>
 #include <random>

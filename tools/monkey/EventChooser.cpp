@@ -2,9 +2,9 @@
 
 #include "RandomText.h"
 #include "ScreenSurvey.h"
-#include "platform/driver/ScriptText.h"
 #include "platform/driver/TouchInput.h"
 #include "platform/driver/ViewDescription.h"
+#include "platform/text/QuotedText.h"
 #include "platform/text/Utf16Range.h"
 
 #include <algorithm>

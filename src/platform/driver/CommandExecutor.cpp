@@ -10,6 +10,7 @@
 #include "platform/driver/ScriptText.h"
 #include "platform/driver/TouchInput.h"
 #include "platform/driver/ViewDescription.h"
+#include "platform/text/QuotedText.h"
 #include "platform/views/UISlider.h"
 #include "platform/views/UITableView.h"
 #include "platform/views/UITextField.h"

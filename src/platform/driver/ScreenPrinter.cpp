@@ -3,9 +3,9 @@
 #include "platform/application/UIAlertView.h"
 #include "platform/controllers/UINavigationBar.h"
 #include "platform/controllers/UITabBar.h"
-#include "platform/driver/ScriptText.h"
 #include "platform/driver/ViewDescription.h"
 #include "platform/driver/ViewVisibility.h"
+#include "platform/text/QuotedText.h"
 
 namespace {
 std::string joined(const std::vector<std::string>& parts) {

@@ -7,7 +7,8 @@
 
 // The words of a script line. Words are separated by spaces or tabs; a word in double quotes
 // may hold spaces and the escapes \" \\ \n \t \xNN (one raw byte) \uXXXX and \U00XXXXXX (a
-// Unicode scalar value). Outside quotes every byte stands for itself.
+// Unicode scalar value). Outside quotes every byte stands for itself. quotedText writes a word
+// this reads back exactly.
 struct ScriptWord {
     std::string text;
     bool quoted = false;
@@ -20,7 +21,3 @@ struct ScriptWords {
 };
 
 ScriptWords splitScriptLine(std::string_view line);
-
-// The text in double quotes, escaped so that splitScriptLine reads it back exactly: quotes,
-// backslashes and control characters as escapes, bytes that are not UTF-8 as \xNN.
-std::string quotedText(std::string_view text);

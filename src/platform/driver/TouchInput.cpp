@@ -1,8 +1,8 @@
 #include "platform/driver/TouchInput.h"
 
 #include "platform/application/UIAlertView.h"
-#include "platform/driver/ScriptText.h"
 #include "platform/driver/ViewDescription.h"
+#include "platform/text/QuotedText.h"
 #include "platform/views/UIControl.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "platform/driver/ViewDescription.h"
 
 #include "platform/animation/CAMediaTiming.h"
-#include "platform/driver/ScriptText.h"
+#include "platform/text/QuotedText.h"
 #include "platform/views/UIControl.h"
 #include "platform/views/UITableView.h"
 #include "platform/views/UITextField.h"

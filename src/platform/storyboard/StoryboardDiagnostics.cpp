@@ -1,6 +1,6 @@
 #include "platform/storyboard/StoryboardDiagnostics.h"
 
-#include "platform/driver/ScriptText.h"
+#include "platform/text/QuotedText.h"
 
 void StoryboardDiagnostics::fail(int line, std::string_view what) const {
     std::string message = fileName + ": ";
