@@ -4,6 +4,7 @@
 #include "platform/driver/Driver.h"
 #include "platform/forms/FormViewController.h"
 #include "recipe/CartScreenFixture.h"
+#include "support/TypedSecrets.h"
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -18,28 +19,7 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kName = "Zebedee Quinlan-Farthing";
-const std::string kNumber = "4929 1234 5678 9012";
-const std::string kNumberDigits = "4929123456789012";
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Which of the secrets the text holds, if any.
-std::string leaked(const std::string& text) {
-    for (const auto& secret :
-         {kName, kNumber, kNumberDigits, std::string("Zebedee"), std::string("5678")}) {
-        if (text.find(secret) != std::string::npos) {
-            return secret;
-        }
-    }
-    return {};
-}
+using namespace typedsecrets;
 
 // A fresh directory, removed with everything in it at the end of the test.
 struct ScratchDir {
@@ -100,38 +80,15 @@ struct IsolatedRun {
             status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         }
         posix_spawn_file_actions_destroy(&files);
-        out = readAll(outPath);
-        err = readAll(errPath);
-    }
-
-    // Every file the process left in its HOME and TMPDIR, by path, with what it holds.
-    std::vector<std::pair<fs::path, std::string>> writtenFiles() const {
-        std::vector<std::pair<fs::path, std::string>> found;
-        for (const auto* dir : {&home, &tmp}) {
-            for (const auto& entry : fs::recursive_directory_iterator(dir->path)) {
-                found.emplace_back(entry.path(),
-                                   entry.is_regular_file() ? readAll(entry.path()) : "");
-            }
-        }
-        return found;
+        out = fileText(outPath);
+        err = fileText(errPath);
     }
 };
 
 TEST(PaymentSafety, WhatIsTypedIntoThePaymentRowsIsWrittenNowhere) {
     const IsolatedRun run("tab Cart\n"
-                          "tap Checkout\n"
-                          "tap \"Name On Card\"\n"
-                          "type \"" +
-                          kName +
-                          "\"\n"
-                          "return\n"
-                          "tap \"Card Number\"\n"
-                          "type \"" +
-                          kNumber +
-                          "\"\n"
-                          "return\n"
-                          "expect \"" +
-                          kName +
+                          "tap Checkout\n" +
+                          typingLines() + "expect \"" + kName +
                           "\"\n"
                           "expect \"" +
                           kNumber +
@@ -144,11 +101,9 @@ TEST(PaymentSafety, WhatIsTypedIntoThePaymentRowsIsWrittenNowhere) {
                           "quit\n");
     ASSERT_EQ(run.status, 0) << "the script must run through for the search to mean anything\n"
                              << run.err;
-    EXPECT_EQ(leaked(run.out), "") << run.out;
-    EXPECT_EQ(leaked(run.err), "") << run.err;
-    for (const auto& [path, content] : run.writtenFiles()) {
-        EXPECT_EQ(leaked(path.string() + "\n" + content), "") << path;
-    }
+    EXPECT_EQ(leakedIn(run.out), "") << run.out;
+    EXPECT_EQ(leakedIn(run.err), "") << run.err;
+    EXPECT_EQ(leaksInFilesUnder({run.home.path, run.tmp.path}), std::vector<std::string>{});
 }
 
 // The driver in-process, on the order form alone: its screen prints and messages, also in
@@ -188,7 +143,7 @@ TEST_F(DriverOnThePaymentRows, PrintsAndMessagesNeverRepeatThePaymentText) {
                                      interactive);
         EXPECT_EQ(form->nameOnCard(), kName);
         EXPECT_EQ(form->cardNumber(), kNumber);
-        EXPECT_EQ(leaked(said), "") << said;
+        EXPECT_EQ(leakedIn(said), "") << said;
         EXPECT_NE(said.find("textField \"Card Number\" [focused, editing, sensitive]"),
                   std::string::npos)
             << said;

@@ -2,13 +2,10 @@
 
 #include "model/Stores.h"
 #include "platform/application/UIApplication.h"
-#include "platform/controllers/UINavigationController.h"
-#include "platform/graphics/UIGraphics.h"
 #include "platform/views/UIImageView.h"
 #include "platform/views/UILabel.h"
 #include "platform/views/UITableView.h"
-#include "support/ShowInWindow.h"
-#include "support/StoresSetAside.h"
+#include "support/WindowedScreenTest.h"
 #include "ui/RecipeRow.h"
 
 #include <gtest/gtest.h>
@@ -16,18 +13,10 @@
 #include <string>
 #include <vector>
 
-// Runs each test on empty stores with the collection screens in a real window, so they get
-// their appearance calls and their tables lay out and reuse cells as on screen.
-class ScreenFixture : public ::testing::Test {
+// The collection screens in a real window, on empty stores, with the views their interface file
+// gives them.
+class ScreenFixture : public WindowedScreenTest {
   protected:
-    void TearDown() override { UIApplication::sharedApplication()->resetForTesting(); }
-
-    // Makes the screen the root of a navigation stack in a visible window, the only one.
-    template <class Screen> std::shared_ptr<Screen> show(std::shared_ptr<Screen> screen) {
-        nav_ = showInWindow(screen, {320, 568});
-        return screen;
-    }
-
     // Lays the table out again and gives the cell on screen at the row, if any.
     static std::shared_ptr<UITableViewCell> visibleCell(UITableView& table, long row) {
         UIApplication::sharedApplication()->layoutIfNeeded();
@@ -60,14 +49,6 @@ class ScreenFixture : public ::testing::Test {
         return label ? label->text().value_or("") : "<no label>";
     }
 
-    // A small picture as a recipe holds one: PNG bytes.
-    static ImageData tinyPNG() {
-        UIGraphicsBeginImageContextWithOptions({2, 2}, false, 1);
-        auto image = UIGraphicsGetImageFromCurrentImageContext();
-        UIGraphicsEndImageContext();
-        return image ? UIImagePNGRepresentation(*image).value_or(ImageData{}) : ImageData{};
-    }
-
     static std::shared_ptr<Recipe> makeRecipe(const std::string& name,
                                               std::vector<Ingredient> ingredients = {}) {
         auto recipe = std::make_shared<Recipe>(name, std::move(ingredients), std::nullopt, 10,
@@ -83,9 +64,4 @@ class ScreenFixture : public ::testing::Test {
         allDishfolios().push_back(dishfolio);
         return dishfolio;
     }
-
-    std::shared_ptr<UINavigationController> nav_;
-
-  private:
-    StoresSetAside stores_;
 };

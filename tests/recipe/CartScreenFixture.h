@@ -3,12 +3,9 @@
 #include "model/Stores.h"
 #include "platform/application/UIAlertView.h"
 #include "platform/application/UIApplication.h"
-#include "platform/controllers/UINavigationController.h"
-#include "platform/graphics/UIGraphics.h"
 #include "recipe/RecipeIngredientCell.h"
 #include "recipe/RecipeViewController.h"
-#include "support/ShowInWindow.h"
-#include "support/StoresSetAside.h"
+#include "support/WindowedScreenTest.h"
 #include "ui/IconPresets.h"
 
 #include <gtest/gtest.h>
@@ -16,18 +13,10 @@
 #include <string>
 #include <vector>
 
-// Runs each test on an empty cart and no collections, with the screens in a real window, so
-// they get their appearance calls and their tables lay out and reuse cells as on screen.
-class CartScreenFixture : public ::testing::Test {
+// The recipe and cart screens in a real window, on empty stores, with the views their interface
+// file gives them.
+class CartScreenFixture : public WindowedScreenTest {
   protected:
-    void TearDown() override { UIApplication::sharedApplication()->resetForTesting(); }
-
-    // Makes the screen the root of a navigation stack in a visible window, the only one.
-    template <class Screen> std::shared_ptr<Screen> show(std::shared_ptr<Screen> screen) {
-        nav_ = showInWindow(screen, {320, 568});
-        return screen;
-    }
-
     // A recipe screen with the views the interface file gives it: a picture, the button, and
     // the ingredients table with its row prototype.
     static std::shared_ptr<RecipeViewController> makeRecipeScreen(std::shared_ptr<Recipe> recipe) {
@@ -102,17 +91,4 @@ class CartScreenFixture : public ::testing::Test {
         }
         return found;
     }
-
-    // A small picture as a recipe holds one: PNG bytes.
-    static ImageData tinyPNG() {
-        UIGraphicsBeginImageContextWithOptions({2, 2}, false, 1);
-        auto image = UIGraphicsGetImageFromCurrentImageContext();
-        UIGraphicsEndImageContext();
-        return image ? UIImagePNGRepresentation(*image).value_or(ImageData{}) : ImageData{};
-    }
-
-    std::shared_ptr<UINavigationController> nav_;
-
-  private:
-    StoresSetAside stores_;
 };
