@@ -1,11 +1,8 @@
 #!/bin/sh
-# Builds the app and starts it.
+# Builds the app and starts it (see scripts/launch.sh for what starts where).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
-if [ -x build/default/bin/dishfolio ]; then
-    exec build/default/bin/dishfolio "$@"
-fi
-exec build/default/bin/dishfolio-driver "$@"
+exec scripts/launch.sh build/default/bin "$@"

@@ -1,7 +1,8 @@
-#include "host-qt/QtHost.h"
+#include "host-qt/DisplayCheck.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -41,34 +42,98 @@ struct ProgramRun {
     std::string errors;
 };
 
-// Starts the real program with only the given environment.
-ProgramRun runDishfolio(const std::string& environment) {
+// Runs the shell command with only the given environment and collects its standard error; on a
+// terminal, one that types "quit", everything the terminal shows.
+ProgramRun runWith(const std::string& environment, const std::string& command,
+                   bool onTerminal = false) {
     // One file per test: ctest runs the tests of this file side by side.
     const std::string errors = ::testing::TempDir() + "dishfolio-display-" +
                                ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                                ".txt";
-    const std::string command = "env -i " + environment +
-                                " '" DISHFOLIO_BINARY "' </dev/null >/dev/null 2>'" + errors + "'";
-    const int status = std::system(command.c_str());
+    const std::string program = "env -i " + environment + " " + command;
+    const std::string shell = onTerminal ? "printf 'quit\\n' | script -q -E never -ec \"" + program +
+                                               "\" /dev/null >'" + errors + "' 2>&1"
+                                         : program + " </dev/null >/dev/null 2>'" + errors + "'";
+    const int status = std::system(shell.c_str());
     std::stringstream text;
     text << std::ifstream(errors).rdbuf();
     std::remove(errors.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), text.str()};
+    std::string shown = text.str();
+    std::erase(shown, '\r');
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), shown};
 }
+
+const std::string kProgram = "'" DISHFOLIO_BINARY "'";
+const std::string kNoDisplay = "dishfolio: no display found (DISPLAY and WAYLAND_DISPLAY are "
+                               "unset); run it in a desktop session, or with: xvfb-run dishfolio\n";
+const std::string kUnreachable = "dishfolio: cannot reach the display :93417 that DISPLAY names\n";
 
 TEST(NoDisplay, TheProgramSaysSoInOneLineAndExitsWithStatusOne) {
-    const ProgramRun run = runDishfolio("PATH=/usr/bin:/bin");
+    const ProgramRun run = runWith("PATH=/usr/bin:/bin", kProgram);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.errors,
-              "dishfolio: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it "
-              "in a desktop session, or with: xvfb-run dishfolio\n");
+    EXPECT_EQ(run.errors, kNoDisplay);
 }
 
-TEST(NoDisplay, AnUnreachableDisplayGivesOneLineInsteadOfAnAbort) {
-    const ProgramRun run = runDishfolio("PATH=/usr/bin:/bin DISPLAY=:93417");
+TEST(NoDisplay, AnUnreachableDisplayIsNamedInOneLineInsteadOfAnAbort) {
+    const ProgramRun run = runWith("PATH=/usr/bin:/bin DISPLAY=:93417", kProgram);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
-    EXPECT_EQ(run.errors.rfind("dishfolio: cannot open a window", 0), 0U) << run.errors;
-    EXPECT_NE(run.errors.find("xvfb-run dishfolio"), std::string::npos);
+    EXPECT_EQ(run.errors, kUnreachable);
+}
+
+// The start command after its build: the window, or on a terminal without a display the app as
+// text, or one line saying why neither.
+TEST(StartCommand, ChoosesByDisplayAndTerminal) {
+    const std::string launch = "sh '" DISHFOLIO_SOURCE_DIR "/scripts/launch.sh' '" +
+                               std::filesystem::path(DISHFOLIO_BINARY).parent_path().string() + "'";
+    const struct {
+        const char* name;
+        std::string environment;
+        bool onTerminal;
+        int status;
+        std::string shownFirst;
+    } cases[] = {
+        {"terminal, no display", "PATH=/usr/bin:/bin", true, 0,
+         "No display here, so Dishfolio runs as text in its driver (help lists the commands); for "
+         "the window, start it in a desktop session.\n"},
+        {"no terminal, no display", "PATH=/usr/bin:/bin", false, 1, kNoDisplay},
+        {"terminal, unreachable display", "PATH=/usr/bin:/bin DISPLAY=:93417", true, 1,
+         kUnreachable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = runWith(c.environment, launch, c.onTerminal);
+        EXPECT_EQ(run.status, c.status) << run.errors;
+        EXPECT_EQ(run.errors.substr(0, c.shownFirst.size()), c.shownFirst);
+        if (c.status == 0) {
+            EXPECT_NE(run.errors.find("dishfolio-driver: one command per line"), std::string::npos)
+                << run.errors;
+        } else {
+            EXPECT_EQ(run.errors.size(), c.shownFirst.size()) << run.errors;
+        }
+    }
+}
+
+// What Qt says when it cannot start, as it says it, and the line we make of it.
+TEST(WindowFailure, OneLineFromWhatQtSaid) {
+    const std::string kGaveUp = "This application failed to start because no Qt platform plugin "
+                                "could be initialized. Reinstalling the application may fix this "
+                                "problem.\n\nAvailable platform plugins are: offscreen, xcb.";
+    const struct {
+        std::vector<std::string> said;
+        std::string line;
+    } cases[] = {
+        {{"could not connect to display :7",
+          "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.",
+          kGaveUp},
+         "dishfolio: cannot reach the display :7 that DISPLAY names"},
+        {{"Could not find the Qt platform plugin \"wayland\" in \"\"",
+          "could not connect to display ", kGaveUp},
+         "dishfolio: cannot open a window (Could not find the Qt platform plugin \"wayland\" in "
+         "\"\")"},
+        {{}, "dishfolio: cannot open a window"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(windowFailureReason(c.said), c.line);
+    }
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "host-qt/QtHost.h"
 
 #include "host-qt/Accessibility.h"
+#include "host-qt/DisplayCheck.h"
 #include "host-qt/WindowScript.h"
 #include "platform/graphics/IconKit.h"
 
@@ -12,8 +13,6 @@
 extern char** environ;
 
 namespace {
-const char* const kHowToRun = "run it in a desktop session, or with: xvfb-run dishfolio";
-
 std::map<std::string, std::string> processEnvironment() {
     std::map<std::string, std::string> env;
     for (char** e = environ; e && *e; ++e) {
@@ -26,7 +25,8 @@ std::map<std::string, std::string> processEnvironment() {
 }
 
 // While Qt starts, its messages are held back: if it cannot open the display it would abort
-// with several lines; we say it in one and exit instead. Otherwise they are passed on.
+// with several lines and advice to reinstall; we say why in one line and exit instead.
+// Otherwise they are passed on.
 struct StartupMessages {
     static inline QtMessageHandler previous = nullptr;
     static inline std::vector<std::pair<QtMsgType, std::string>> held;
@@ -36,8 +36,12 @@ struct StartupMessages {
             held.emplace_back(type, message.toStdString());
             return;
         }
-        std::fprintf(stderr, "dishfolio: cannot open a window (%s); %s\n",
-                     message.section('\n', 0, 0).toLocal8Bit().constData(), kHowToRun);
+        std::vector<std::string> said;
+        for (const auto& entry : held) {
+            said.push_back(entry.second);
+        }
+        said.push_back(message.toStdString());
+        std::fprintf(stderr, "%s\n", windowFailureReason(said).c_str());
         std::_Exit(1);
     }
     static void release() {
@@ -51,19 +55,6 @@ struct StartupMessages {
     }
 };
 } // namespace
-
-std::optional<std::string>
-missingDisplayReason(const std::map<std::string, std::string>& environment) {
-    auto set = [&](const char* name) {
-        auto it = environment.find(name);
-        return it != environment.end() && !it->second.empty();
-    };
-    if (set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY")) {
-        return std::nullopt;
-    }
-    return std::string("dishfolio: no display found (DISPLAY and WAYLAND_DISPLAY are unset); ") +
-           kHowToRun;
-}
 
 QtHost::QtHost(int argc, char** argv) : argc_(argc) {
     started_.start();

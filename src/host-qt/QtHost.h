@@ -5,15 +5,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
-
-// Why no window can be opened here, if so: neither an X display nor a Wayland one is named and
-// no Qt platform is chosen. `environment` holds the variables as the process sees them.
-std::optional<std::string>
-missingDisplayReason(const std::map<std::string, std::string>& environment);
 
 // The Qt application and its phone window. Made before the launch, so that the screen's scale is
 // known when the first icons are drawn; the window opens when the host runs.
