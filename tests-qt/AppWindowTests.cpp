@@ -115,6 +115,18 @@ TEST_F(AppWindowTest, LaunchShowsTheBarsAndTheLightPinkTabIcons) {
     EXPECT_EQ(countNear(shown, tabTitleRect(1), Qt::white, 30), 0);
 }
 
+// The app's own icon, the calendar on the tab bar colour, not the toolkit's, at small and large
+// sizes.
+TEST_F(AppWindowTest, TheWindowShowsTheAppIcon) {
+    for (const int size : {16, 48, 256}) {
+        const QImage icon = window().windowIcon().pixmap(size).toImage();
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        const QRect all(0, 0, size, size);
+        EXPECT_EQ(dominantColour(icon, all), kTabBar) << size;
+        EXPECT_GT(countNear(icon, all, Qt::white, 60), size * size / 30) << size;
+    }
+}
+
 TEST_F(AppWindowTest, ClickingATabSelectsItsTitleButNotItsIcon) {
     clickTab("Search");
     const QImage shown = grab();

@@ -3,8 +3,10 @@
 #include "host-qt/Accessibility.h"
 #include "host-qt/DisplayCheck.h"
 #include "host-qt/WindowScript.h"
+#include "platform/Resources.h"
 #include "platform/graphics/IconKit.h"
 
+#include <QIcon>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +56,19 @@ struct StartupMessages {
         held.clear();
     }
 };
+
+// The app's icon as the build drew it, beside the resources (share/icons/hicolor), in the build
+// tree as when installed. The files are read only when a size is first drawn.
+QIcon appIcon() {
+    QIcon icon;
+    const auto hicolor = resourceDirectory().parent_path() / "icons" / "hicolor";
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const auto file = hicolor / (std::to_string(size) + "x" + std::to_string(size)) / "apps" /
+                          "dishfolio.png";
+        icon.addFile(QString::fromStdString(file.string()), QSize(size, size));
+    }
+    return QIcon::fromTheme("dishfolio", icon);
+}
 } // namespace
 
 QtHost::QtHost(int argc, char** argv) : argc_(argc) {
@@ -62,6 +77,7 @@ QtHost::QtHost(int argc, char** argv) : argc_(argc) {
     qt_ = std::make_unique<QApplication>(argc_, argv);
     StartupMessages::release();
     QGuiApplication::setDesktopFileName("dishfolio");
+    QGuiApplication::setWindowIcon(appIcon());
     installAccessibility();
     IconKit::setScreenScale(screenScale());
 }
