@@ -16,8 +16,11 @@ bool RecipeIngredientCell::isInCart() const {
 void RecipeIngredientCell::layoutSubviews() {
     UITableViewCell::layoutSubviews();
     if (cartButton_) {
-        const char32_t glyph = isInCart() ? FontAwesome::CheckCircle : FontAwesome::ShoppingCart;
-        cartButton_->setImageForState(buttonIconPreset().image(glyph), UIControlStateNormal);
+        const bool inCart = isInCart();
+        cartButton_->setImageForState(
+            buttonIconPreset().image(inCart ? FontAwesome::CheckCircle : FontAwesome::ShoppingCart,
+                                     inCart ? "In cart" : "Not in cart"),
+            UIControlStateNormal);
     }
 }
 

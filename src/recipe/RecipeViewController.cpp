@@ -4,6 +4,7 @@
 #include "platform/application/UIAlertView.h"
 #include "platform/storyboard/UIStoryboardSegue.h"
 #include "recipe/RecipeIngredientCell.h"
+#include "ui/RecipePicture.h"
 
 DF_REGISTER_CLASS(RecipeViewController, UIViewController)
     .outlet("imageView", &RecipeViewController::setImageView, "UIImageView")
@@ -19,7 +20,7 @@ void RecipeViewController::viewWillAppear(bool animated) {
     }
     navigationItem()->setTitle(recipe_->name());
     if (recipe_->picture() && imageView_) {
-        imageView_->setImage(UIImage::initWithData(*recipe_->picture()));
+        imageView_->setImage(recipePicture(*recipe_));
     }
     const auto& status = dishfolioStatus_.value;
     if (dishfolioButton_) {

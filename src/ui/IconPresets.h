@@ -9,6 +9,11 @@ class IconPreset {
     std::shared_ptr<UIImage> image(char32_t codePoint) const {
         return IconKit::image(codePoint, style_);
     }
+    // The glyph named by what it means where it is shown ("In cart", "Delete").
+    std::shared_ptr<UIImage> image(char32_t codePoint, std::string meaning) const {
+        auto glyph = image(codePoint);
+        return glyph ? glyph->imageWithAccessibilityLabel(std::move(meaning)) : nullptr;
+    }
     const IconStyle& style() const { return style_; }
 
   private:

@@ -3,6 +3,7 @@
 #include "platform/text/CaseMapping.h"
 #include "platform/views/UIImageView.h"
 #include "platform/views/UILabel.h"
+#include "ui/RecipePicture.h"
 
 std::string ingredientSummary(const Recipe& recipe) {
     std::string summary;
@@ -21,7 +22,7 @@ void fillRecipeRow(UITableViewCell& cell, const Recipe& recipe) {
     if (auto imageView =
             std::dynamic_pointer_cast<UIImageView>(content.viewWithTag(RecipeRowTag::Picture));
         imageView && recipe.picture()) {
-        imageView->setImage(UIImage::initWithData(*recipe.picture()));
+        imageView->setImage(recipePicture(recipe));
     }
     auto setText = [&content](long tag, std::string text) {
         if (auto label = std::dynamic_pointer_cast<UILabel>(content.viewWithTag(tag))) {

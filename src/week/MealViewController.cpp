@@ -2,6 +2,7 @@
 
 #include "platform/storyboard/UIStoryboardSegue.h"
 #include "ui/IconPresets.h"
+#include "ui/RecipePicture.h"
 
 #include <functional>
 #include <limits>
@@ -28,7 +29,7 @@ void setHidden(const std::shared_ptr<UIView>& view, bool hidden) {
 void MealViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     if (delete_) {
-        delete_->setImageForState(buttonIconPreset().image(FontAwesome::TimesCircle),
+        delete_->setImageForState(buttonIconPreset().image(FontAwesome::TimesCircle, "Delete"),
                                   UIControlStateNormal);
         delete_->setTintColor(UIColor::redColor());
     }
@@ -38,7 +39,7 @@ void MealViewController::viewDidAppear(bool animated) {
     setHidden(delete_, true);
     if (recipe_) {
         if (imageView_ && recipe_->picture()) {
-            showPicture(*recipe_->picture());
+            showPicture(*recipe_);
         }
         if (label_) {
             label_->setText(recipe_->name());
@@ -101,15 +102,17 @@ void MealViewController::segueUnwindToAddMeal(UIStoryboardSegue&) {
     }
 }
 
-void MealViewController::showPicture(const ImageData& picture) {
+void MealViewController::showPicture(const Recipe& recipe) {
+    const ImageData& picture = *recipe.picture();
     const std::size_t hash = std::hash<std::string_view>{}(
         std::string_view(reinterpret_cast<const char*>(picture.data()), picture.size()));
     const bool unchanged = shownPicture_.image && imageView_->image() == shownPicture_.image &&
-                           shownPicture_.hash == hash && shownPicture_.size == picture.size();
+                           shownPicture_.hash == hash && shownPicture_.size == picture.size() &&
+                           shownPicture_.image->accessibilityLabel() == recipe.name();
     if (unchanged) {
         return;
     }
-    auto image = UIImage::initWithData(picture);
+    auto image = recipePicture(recipe);
     imageView_->setImage(image);
     shownPicture_ = {hash, picture.size(), std::move(image)};
 }

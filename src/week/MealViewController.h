@@ -67,7 +67,7 @@ class MealViewController : public UIViewController {
         std::shared_ptr<UIImage> image;
     };
 
-    void showPicture(const ImageData& picture);
+    void showPicture(const Recipe& recipe);
     void stopJiggling();
 
     std::optional<Meal> meal_;

@@ -176,7 +176,7 @@ void WeekViewController::chooseMeal(Meal meal, long dayIndex, std::shared_ptr<Re
 }
 
 std::shared_ptr<UIImage> WeekViewController::shuffleIcon() {
-    return barButtonIconPreset().image(FontAwesome::Random);
+    return barButtonIconPreset().image(FontAwesome::Random, "Shuffle");
 }
 
 std::shared_ptr<DayViewController> WeekViewController::dayPage(long dayIndex) const {

@@ -31,7 +31,7 @@ TEST(DishfoliosDriver, LeavingANewCollectionUnnamedKeepsAnEmptyRow) {
     const auto run = runDriver("tab Dishfolios\ntap Add\nback\nprint\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("cell \"Favorite Foods\""), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("        cell\n"), std::string::npos) << "an unlabelled row\n"
+    EXPECT_NE(run.err.find("        cell accessory disclosure\n"), std::string::npos) << "an unlabelled row\n"
                                                                  << run.err;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/driver/ScreenPrinter.h"
 
+#include "platform/accessibility/ReadingOrder.h"
 #include "platform/application/UIAlertView.h"
 #include "platform/controllers/UINavigationBar.h"
 #include "platform/controllers/UITabBar.h"
@@ -80,6 +81,30 @@ std::vector<bool> printed(const std::vector<ShownView>& views) {
     }
     return keep;
 }
+
+// Each printed view's printed subviews, in reading order: a table's rows top to bottom as they
+// stand after a scroll, its section headers before their rows, a day's tiles left to right.
+std::vector<std::vector<std::size_t>> childrenInReadingOrder(const std::vector<ShownView>& views,
+                                                             const std::vector<bool>& keep) {
+    std::vector<std::vector<std::size_t>> children(views.size());
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        if (keep[i] && views[i].parent >= 0) {
+            children[static_cast<std::size_t>(views[i].parent)].push_back(i);
+        }
+    }
+    for (auto& list : children) {
+        std::vector<CGRect> rects;
+        for (std::size_t i : list) {
+            rects.push_back(views[i].rectInWindow);
+        }
+        std::vector<std::size_t> ordered;
+        for (std::size_t k : readingOrder(rects)) {
+            ordered.push_back(list[k]);
+        }
+        list = std::move(ordered);
+    }
+    return children;
+}
 } // namespace
 
 std::string ScreenPrinter::print(const UIApplication& app) {
@@ -88,10 +113,15 @@ std::string ScreenPrinter::print(const UIApplication& app) {
     for (const auto& window : app.windows()) {
         const auto views = shownViewsOf(*window);
         const auto keep = printed(views);
-        for (std::size_t i = 0; i < views.size(); ++i) {
-            if (!keep[i]) {
-                continue;
-            }
+        if (keep.empty() || !keep[0]) {
+            continue;
+        }
+        const auto children = childrenInReadingOrder(views, keep);
+        // Iterative, so that no tree is too deep to print.
+        std::vector<std::size_t> pending{0};
+        while (!pending.empty()) {
+            const std::size_t i = pending.back();
+            pending.pop_back();
             const UIView& view = *views[i].view;
             if (const auto* bar = dynamic_cast<const UINavigationBar*>(&view)) {
                 header += navigationLine(*bar);
@@ -102,6 +132,7 @@ std::string ScreenPrinter::print(const UIApplication& app) {
             }
             tree += std::string(static_cast<std::size_t>(views[i].depth) * 2, ' ') +
                     describeView(view) + "\n";
+            pending.insert(pending.end(), children[i].rbegin(), children[i].rend());
         }
     }
     return header + tree;

@@ -1,48 +1,39 @@
 #include "platform/driver/ViewDescription.h"
 
+#include "platform/accessibility/AccessibilityDescription.h"
 #include "platform/animation/CAMediaTiming.h"
 #include "platform/text/QuotedText.h"
-#include "platform/views/UIControl.h"
-#include "platform/views/UITableView.h"
 #include "platform/views/UITextField.h"
 
 namespace {
-std::optional<std::string> nonEmpty(std::optional<std::string> text) {
-    return text && !text->empty() ? text : std::nullopt;
-}
-
-// What the view shows, as the driver may repeat it: never what was typed into a sensitive
-// field (payment details), which must not end up in any output or log.
-std::optional<std::string> repeatableText(const UIView& view) {
-    return isSensitiveField(view) ? std::nullopt : nonEmpty(view.displayedText());
-}
-
-std::vector<std::string> flagsOf(const UIView& view) {
+std::vector<std::string> flagsOf(const UIView& view, const AccessibilityStates& states) {
     std::vector<std::string> flags;
-    const auto* control = dynamic_cast<const UIControl*>(&view);
-    const auto* cell = dynamic_cast<const UITableViewCell*>(&view);
-    if (control && !control->isEnabled()) {
-        flags.emplace_back("disabled");
-    }
-    if ((control && control->isSelected()) || (cell && cell->isSelected())) {
-        flags.emplace_back("selected");
-    }
-    if (view.isFirstResponder()) {
-        flags.emplace_back("focused");
-    }
-    const auto* field = dynamic_cast<const UITextField*>(&view);
-    const auto* table = dynamic_cast<const UITableView*>(&view);
-    if ((field && field->isEditing()) || (cell && cell->isEditing()) ||
-        (table && table->isEditing())) {
-        flags.emplace_back("editing");
-    }
-    if (isSensitiveField(view)) {
-        flags.emplace_back("sensitive");
+    const std::pair<bool, const char*> named[] = {
+        {states.disabled, "disabled"}, {states.selected, "selected"},
+        {states.checked, "checked"},   {states.focused, "focused"},
+        {states.editing, "editing"},   {states.sensitive, "sensitive"},
+    };
+    for (const auto& [set, name] : named) {
+        if (set) {
+            flags.emplace_back(name);
+        }
     }
     for (const auto& key : runningAnimationKeys(view)) {
         flags.push_back("animating " + quotedText(key));
     }
     return flags;
+}
+
+const char* accessoryWord(AccessibilityAccessory accessory) {
+    switch (accessory) {
+    case AccessibilityAccessory::Checkmark:
+        return "checkmark";
+    case AccessibilityAccessory::Disclosure:
+        return "disclosure";
+    case AccessibilityAccessory::None:
+        break;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -64,25 +55,33 @@ std::vector<std::string> runningAnimationKeys(const UIView& view) {
 }
 
 std::string nameOfView(const UIView& view) {
+    const auto d = describeForAccessibility(view);
     std::string name = view.kind();
-    if (auto label = nonEmpty(view.effectiveAccessibilityLabel())) {
-        name += " " + quotedText(*label);
-    } else if (auto text = repeatableText(view)) {
-        name += " " + quotedText(*text);
+    if (!d.name.empty()) {
+        name += " " + quotedText(d.name);
+    } else if (d.shownText && !d.states.sensitive) {
+        name += " " + quotedText(*d.shownText);
     }
     return name;
 }
 
 std::string describeView(const UIView& view) {
+    const auto d = describeForAccessibility(view);
     std::string line = view.kind();
-    const auto label = nonEmpty(view.effectiveAccessibilityLabel());
-    if (label) {
-        line += " " + quotedText(*label);
+    if (!d.name.empty()) {
+        line += " " + quotedText(d.name);
     }
-    if (auto text = repeatableText(view); text && text != label) {
-        line += " text " + quotedText(*text);
+    // What was typed into a sensitive field (payment details) must not end up in any output.
+    if (d.shownText && !d.states.sensitive) {
+        line += " text " + quotedText(*d.shownText);
     }
-    const auto flags = flagsOf(view);
+    if (d.imageName && d.imageName != d.name) {
+        line += " image " + quotedText(*d.imageName);
+    }
+    if (const char* accessory = accessoryWord(d.accessory)) {
+        line += std::string(" accessory ") + accessory;
+    }
+    const auto flags = flagsOf(view, d.states);
     for (std::size_t i = 0; i < flags.size(); ++i) {
         line += (i == 0 ? " [" : ", ") + flags[i];
     }

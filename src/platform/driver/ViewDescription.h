@@ -4,12 +4,13 @@
 
 #include <string>
 
-// How the driver names a view: its kind and, in quotes, its accessibility label, else its text.
-// `button "Delete"`, `label "Omelette"`, `view`.
+// How the driver names a view: its kind and, in quotes, what a person calls it.
+// `button "Delete"`, `label "Omelette"`, `image "Omelette"`, `view`.
 std::string nameOfView(const UIView& view);
 
-// One line of the screen print: kind, label, the text when it differs from the label, and the
-// state in brackets: `textField "Name" text "Pasta" [focused, editing]`.
+// One line of the screen print, read from the view's accessibility description: kind, name,
+// the shown text when it differs from the name, the image's name, the accessory and the state
+// in brackets: `button "Cart" image "In cart"`, `cell "Morning" accessory checkmark [checked]`.
 std::string describeView(const UIView& view);
 
 // A text field for sensitive input (a card number): the driver never repeats its text.

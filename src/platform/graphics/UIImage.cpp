@@ -89,7 +89,15 @@ CGSize UIImage::size() const {
 }
 
 std::shared_ptr<UIImage> UIImage::imageWithRenderingMode(UIImageRenderingMode mode) const {
-    return std::shared_ptr<UIImage>(new UIImage(image_, scale_, mode));
+    auto variant = std::shared_ptr<UIImage>(new UIImage(image_, scale_, mode));
+    variant->accessibilityLabel_ = accessibilityLabel_;
+    return variant;
+}
+
+std::shared_ptr<UIImage> UIImage::imageWithAccessibilityLabel(std::string label) const {
+    auto variant = std::shared_ptr<UIImage>(new UIImage(image_, scale_, mode_));
+    variant->accessibilityLabel_ = std::move(label);
+    return variant;
 }
 
 std::optional<std::vector<uint8_t>> UIImagePNGRepresentation(const UIImage& image) {

@@ -5,6 +5,7 @@
 #include "platform/graphics/CGImage.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 enum class UIImageRenderingMode { Automatic = 0, AlwaysOriginal = 1, AlwaysTemplate = 2 };
@@ -29,12 +30,19 @@ class UIImage : public NSObject {
 
     std::shared_ptr<UIImage> imageWithRenderingMode(UIImageRenderingMode mode) const;
 
+    // What the image shows, in words a person would say ("Omelette", "In cart"); absent for an
+    // image that only decorates. Screen readers and the driver's print read it.
+    const std::optional<std::string>& accessibilityLabel() const { return accessibilityLabel_; }
+    // The same bitmap under a name: icons are shared, so a name never changes an image in place.
+    std::shared_ptr<UIImage> imageWithAccessibilityLabel(std::string label) const;
+
   private:
     UIImage(std::shared_ptr<const CGImage> image, double scale, UIImageRenderingMode mode);
 
     std::shared_ptr<const CGImage> image_;
     double scale_;
     UIImageRenderingMode mode_;
+    std::optional<std::string> accessibilityLabel_;
 };
 
 // The image as a PNG file; nothing if encoding fails.
