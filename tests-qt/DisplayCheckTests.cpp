@@ -51,8 +51,8 @@ ProgramRun runWith(const std::string& environment, const std::string& command,
                                ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                                ".txt";
     const std::string program = "env -i " + environment + " " + command;
-    const std::string shell = onTerminal ? "printf 'quit\\n' | script -q -E never -ec \"" + program +
-                                               "\" /dev/null >'" + errors + "' 2>&1"
+    const std::string shell = onTerminal ? "printf 'quit\\n' | script -q -E never -ec \"" +
+                                               program + "\" /dev/null >'" + errors + "' 2>&1"
                                          : program + " </dev/null >/dev/null 2>'" + errors + "'";
     const int status = std::system(shell.c_str());
     std::stringstream text;

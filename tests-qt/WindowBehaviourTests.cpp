@@ -1,5 +1,7 @@
-// The window's frame clock, resizing, and what it tells accessibility tools.
+// The window's frame clock, its status bar clock, resizing, and what it tells accessibility
+// tools.
 #include "WindowTestSupport.h"
+#include "host-qt/ViewLooks.h"
 #include "platform/animation/CAMediaTiming.h"
 #include "platform/views/UIButton.h"
 #include "platform/views/UILabel.h"
@@ -113,13 +115,88 @@ TEST_F(WindowBehaviourTest, InputPublishesTheMediaClockBeforeTheAppActs) {
     EXPECT_LE(begin, CACurrentMediaTime());
 }
 
-TEST_F(WindowBehaviourTest, ResizingTheWindowResizesThePlatformWindows) {
-    window().resize(420, 800);
-    settle();
-    const auto main = UIApplication::sharedApplication()->mainWindow();
-    EXPECT_EQ(main->frame().size, (CGSize{420, 800}));
-    EXPECT_EQ(screen->view()->frame().size, (CGSize{420, 800}));
-    EXPECT_EQ(UIApplication::screenSize(), (CGSize{420, 800}));
+// How many pixels of the two images differ by more than a little in some channel.
+int differingPixels(const QImage& a, const QImage& b) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            differing += std::abs(p.red() - q.red()) > 8 || std::abs(p.green() - q.green()) > 8 ||
+                         std::abs(p.blue() - q.blue()) > 8;
+        }
+    }
+    return differing;
+}
+
+// The phone keeps its 375-point layout; a window twice as large shows the same picture at twice
+// the pixels (drawn, not enlarged), one of another shape shows it centred between margins, and
+// clicks land on what they show.
+TEST_F(WindowBehaviourTest, ResizingScalesTheWholePhoneUniformly) {
+    const QImage atTwice = renderAt(CACurrentMediaTime(), 2).convertToFormat(QImage::Format_RGB32);
+    for (const QSize size : {QSize(750, 1334), QSize(900, 1334), QSize(750, 1500)}) {
+        SCOPED_TRACE(size.width());
+        window().resize(size);
+        settle();
+        EXPECT_EQ(UIApplication::sharedApplication()->mainWindow()->frame().size,
+                  (CGSize{PhoneWindow::kInitialWidth, PhoneWindow::kInitialHeight}));
+        EXPECT_EQ(screen->view()->frame().size,
+                  (CGSize{PhoneWindow::kInitialWidth, PhoneWindow::kInitialHeight}));
+        const QImage shown = grab();
+        ASSERT_EQ(shown.size(), size);
+        const QPoint corner((size.width() - 750) / 2, (size.height() - 1334) / 2);
+        EXPECT_EQ(differingPixels(shown.copy(QRect(corner, atTwice.size())), atTwice), 0);
+        if (corner.x() > 0) {
+            EXPECT_EQ(dominantColour(shown, QRect(0, 0, corner.x(), size.height())),
+                      dominantColour(
+                          shown, QRect(size.width() - corner.x(), 0, corner.x(), size.height())));
+            EXPECT_NE(dominantColour(shown, QRect(0, 0, corner.x(), size.height())), Qt::white);
+        }
+    }
+    click(*find("Start"));
+    EXPECT_TRUE(tile->layer().animationForKey("rotation"));
+    // The line edit over a field being edited is scaled with it (in the last, 750 × 1500).
+    click(*field);
+    ASSERT_TRUE(window().textOverlay().isShown());
+    EXPECT_EQ(window().textOverlay().lineEdit()->geometry(), QRect(40, 83 + 280, 600, 60));
+    EXPECT_EQ(window().textOverlay().lineEdit()->font().pixelSize(),
+              2 * systemFont(field->fontSize()).pixelSize());
+}
+
+TEST(StatusBarClock, WaitsUntilTheNextMinuteBegins) {
+    const struct {
+        QTime now;
+        int ms;
+    } cases[] = {
+        {QTime(9, 41, 0, 0), 60'000},
+        {QTime(9, 41, 0, 1), 59'999},
+        {QTime(9, 41, 30, 250), 29'750},
+        {QTime(23, 59, 59, 999), 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StatusBarClock::msToNextMinute(c.now), c.ms) << c.now.toString().toStdString();
+    }
+}
+
+// The host passes the local time in and wakes only at the next minute; the bar draws what the
+// platform holds.
+TEST_F(WindowBehaviourTest, TheStatusBarShowsTheTimeOfDay) {
+    const QTime before = QTime::currentTime();
+    window().statusBarClock().start();
+    const QTime after = QTime::currentTime();
+    const TimeOfDay shown = UIApplication::sharedApplication()->statusBarTime();
+    EXPECT_TRUE(shown == StatusBarClock::timeOfDay(before) ||
+                shown == StatusBarClock::timeOfDay(after));
+    EXPECT_TRUE(window().statusBarClock().isWaiting());
+    EXPECT_LE(window().statusBarClock().waitMs(), StatusBarClock::msToNextMinute(before));
+
+    auto barAt = [&](TimeOfDay time) {
+        window().deliver([&] { UIApplication::sharedApplication()->setStatusBarTime(time); });
+        return grab().copy(0, 0, PhoneWindow::kInitialWidth, 20);
+    };
+    const QImage nineFortyOne = barAt(TimeOfDay::of(9, 41));
+    EXPECT_NE(barAt(TimeOfDay::of(21, 7)), nineFortyOne);
+    EXPECT_EQ(barAt(TimeOfDay::of(9, 41)), nineFortyOne);
 }
 
 TEST_F(WindowBehaviourTest, AccessibilityShowsRolesNamesValuesAndStates) {

@@ -44,8 +44,8 @@ void WindowTest::TearDown() {
 }
 
 std::shared_ptr<UIWindow> WindowTest::showRoot(const std::shared_ptr<UIViewController>& root) {
-    auto platformWindow =
-        std::make_shared<UIWindow>(CGRectMake(0, 0, window().width(), window().height()));
+    auto platformWindow = std::make_shared<UIWindow>(
+        CGRectMake(0, 0, PhoneWindow::kInitialWidth, PhoneWindow::kInitialHeight));
     window().deliver([&] {
         UIApplication::sharedApplication()->addWindow(platformWindow);
         platformWindow->setRootViewController(root);
@@ -61,8 +61,8 @@ QImage WindowTest::grab() {
 }
 
 QImage WindowTest::renderAt(double now, double scale) {
-    QImage image(static_cast<int>(window().width() * scale),
-                 static_cast<int>(window().height() * scale), QImage::Format_RGB32);
+    QImage image(static_cast<int>(PhoneWindow::kInitialWidth * scale),
+                 static_cast<int>(PhoneWindow::kInitialHeight * scale), QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -76,12 +76,14 @@ QPointF centreOf(const UIView& view) {
 }
 
 void WindowTest::click(const UIView& view) {
-    QTest::mouseClick(&window(), Qt::LeftButton, {}, centreOf(view).toPoint());
+    QTest::mouseClick(&window(), Qt::LeftButton, {},
+                      window().phoneTransform().map(centreOf(view)).toPoint());
     settle();
 }
 
 void WindowTest::drag(QPointF from, QPointF to) {
-    auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+    auto send = [&](QEvent::Type type, QPointF point, Qt::MouseButtons held) {
+        const QPointF at = window().phoneTransform().map(point);
         QMouseEvent event(type, at, window().mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
         QCoreApplication::sendEvent(&window(), &event);
     };

@@ -21,11 +21,12 @@ class WindowTest : public ::testing::Test {
     std::shared_ptr<UIWindow> showRoot(const std::shared_ptr<UIViewController>& root);
     // The window as it shows now, painted through Qt (child widgets included).
     QImage grab();
-    // The platform's windows painted at a chosen media time and scale, without child widgets.
+    // The platform's windows painted at a chosen media time and scale, without child widgets or
+    // the window's margins.
     QImage renderAt(double now, double scale = 1);
-    // A real click (press and release) at the centre of the view.
+    // A real click (press and release) at the centre of the view, wherever the window shows it.
     void click(const UIView& view);
-    // A real drag with the left button, in a few moves.
+    // A real drag with the left button between two points of the phone, in a few moves.
     void drag(QPointF from, QPointF to);
     // The one view on screen with this accessibility label; fails the test otherwise.
     std::shared_ptr<UIView> find(const std::string& label, const Scopes& scopes = {});

@@ -150,9 +150,10 @@ class ViewAccessible : public QAccessibleInterface, public QAccessibleActionInte
             return {};
         }
         const CGRect r = v->convertRectToView(v->bounds(), nullptr);
-        const QPoint origin =
-            window_->mapToGlobal(QPoint(static_cast<int>(r.minX()), static_cast<int>(r.minY())));
-        return {origin, QSize(static_cast<int>(r.width()), static_cast<int>(r.height()))};
+        const QRect shown = window_->phoneTransform()
+                                .mapRect(QRectF(r.minX(), r.minY(), r.width(), r.height()))
+                                .toRect();
+        return {window_->mapToGlobal(shown.topLeft()), shown.size()};
     }
     QAccessible::Role role() const override {
         auto v = view_.lock();

@@ -65,9 +65,9 @@ void paintStatusBar(PaintContext& ctx, double width) {
     for (int i = 0; i < 5; ++i) {
         p.drawEllipse(QPointF(9 + 6.5 * i, height / 2), 2.5, 2.5);
     }
-    // A fixed time, as phone screenshots show: the window needs no clock to stay current.
-    drawText(ctx, QRectF(0, 0, width, height), "9:41 AM", systemFont(12, true), color,
-             NSTextAlignment::Center);
+    drawText(ctx, QRectF(0, 0, width, height),
+             UIApplication::sharedApplication()->statusBarTime().text(), systemFont(12, true),
+             color, NSTextAlignment::Center);
     drawText(ctx, QRectF(0, 0, width - 40, height), "100%", systemFont(12), color,
              NSTextAlignment::Right);
     drawBattery(p, QRectF(width - 33, height / 2 - 5, 22, 10), color);

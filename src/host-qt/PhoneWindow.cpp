@@ -5,18 +5,30 @@
 
 #include <QPaintEvent>
 #include <QResizeEvent>
+#include <algorithm>
+
+namespace {
+// Around the phone when the window's shape is not the phone's.
+const QColor kLetterbox(40, 40, 43);
+} // namespace
 
 PhoneWindow::PhoneWindow()
     : clock_([this] {
           onlyTimeMoved_ = true;
           update();
       }),
-      overlay_(*this, [this] { caughtUp(); }) {
+      overlay_(*this, [this] { caughtUp(); }),
+      // The status bar is painted from the time each frame; nothing else changes with it.
+      statusBarClock_([this](TimeOfDay time) {
+          UIApplication::sharedApplication()->setStatusBarTime(time);
+          update();
+      }) {
     setWindowTitle("Dishfolio");
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(240, 320);
     resize(kInitialWidth, kInitialHeight);
+    statusBarClock_.start();
 }
 
 void PhoneWindow::deliver(const std::function<void()>& input) {
@@ -34,10 +46,40 @@ void PhoneWindow::caughtUp() {
     notifyAccessibilityChanged(*this);
 }
 
+QTransform PhoneWindow::phoneTransform() const {
+    const double scale =
+        std::min(width() / double(kInitialWidth), height() / double(kInitialHeight));
+    return QTransform::fromTranslate((width() - kInitialWidth * scale) / 2,
+                                     (height() - kInitialHeight * scale) / 2)
+        .scale(scale, scale);
+}
+
+CGPoint PhoneWindow::toPoints(QPointF widgetPoint) const {
+    const QPointF p = phoneTransform().inverted().map(widgetPoint);
+    return {p.x(), p.y()};
+}
+
 void PhoneWindow::paintFrame(QPainter& painter) {
     const double now = clock_.advance();
     UIApplication::sharedApplication()->layoutIfNeeded();
+    const QTransform phone = phoneTransform();
+    painter.save();
+    painter.setTransform(phone, true);
     painter_.paint(painter, now, overlay_.isShown(), onlyTimeMoved_);
+    painter.restore();
+    // The margins around the phone, painted last: they also cover what a slide moves past its
+    // edges.
+    const QRectF shown = phone.mapRect(QRectF(0, 0, kInitialWidth, kInitialHeight));
+    const double w = width();
+    const double h = height();
+    for (const QRectF& margin :
+         {QRectF(0, 0, shown.left(), h), QRectF(shown.right(), 0, w - shown.right(), h),
+          QRectF(shown.left(), 0, shown.width(), shown.top()),
+          QRectF(shown.left(), shown.bottom(), shown.width(), h - shown.bottom())}) {
+        if (margin.width() > 0 && margin.height() > 0) {
+            painter.fillRect(margin, kLetterbox);
+        }
+    }
 }
 
 void PhoneWindow::paintEvent(QPaintEvent*) {
@@ -55,10 +97,7 @@ void PhoneWindow::paintEvent(QPaintEvent*) {
     }
 }
 
-void PhoneWindow::resizeEvent(QResizeEvent* event) {
-    const QSize size = event->size();
-    deliver([size] {
-        UIApplication::sharedApplication()->resizeWindows(
-            {static_cast<CGFloat>(size.width()), static_cast<CGFloat>(size.height())});
-    });
+void PhoneWindow::resizeEvent(QResizeEvent*) {
+    overlay_.setPhoneTransform(phoneTransform());
+    deliver([] {});
 }

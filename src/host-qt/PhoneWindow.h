@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host-qt/FrameClock.h"
+#include "host-qt/StatusBarClock.h"
 #include "host-qt/TextOverlay.h"
 #include "host-qt/TreePainter.h"
 
@@ -8,9 +9,11 @@
 #include <functional>
 
 // The one window: it paints the platform's windows and hands mouse, wheel and key input to
-// the platform, in platform points (one point per logical Qt pixel).
+// the platform, in platform points. The phone keeps its size in points; a larger or smaller
+// window shows it scaled uniformly and centred, as a device preview does.
 class PhoneWindow : public QWidget {
   public:
+    // The phone's size in points, and the window's size when it opens (one point per pixel).
     static constexpr int kInitialWidth = 375;
     static constexpr int kInitialHeight = 667;
 
@@ -26,7 +29,13 @@ class PhoneWindow : public QWidget {
     // Paints one frame at the current media time, as the window would (for grabs and tests).
     void paintFrame(QPainter& painter);
 
+    // Phone points to widget pixels: the uniform scale that fits the phone into the widget and
+    // the offset that centres it.
+    QTransform phoneTransform() const;
+    CGPoint toPoints(QPointF widgetPoint) const;
+
     const FrameClock& clock() const { return clock_; }
+    StatusBarClock& statusBarClock() { return statusBarClock_; }
     TextOverlay& textOverlay() { return overlay_; }
     const TextOverlay& textOverlay() const { return overlay_; }
     TreePainter& treePainter() { return painter_; }
@@ -46,6 +55,7 @@ class PhoneWindow : public QWidget {
     TreePainter painter_;
     FrameClock clock_;
     TextOverlay overlay_;
+    StatusBarClock statusBarClock_;
     std::function<void()> firstFrame_;
     bool painted_ = false;
     // Set by the frame timer, cleared by any input: the next frame only moves the clock.

@@ -8,10 +8,6 @@
 #include <QWheelEvent>
 
 namespace {
-CGPoint pointOf(const QPointF& p) {
-    return {p.x(), p.y()};
-}
-
 // One notch of a wheel (120 eighths of a degree) scrolls about three rows of text.
 constexpr double kPointsPerWheelUnit = 40.0 / 120.0;
 } // namespace
@@ -20,7 +16,7 @@ void PhoneWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    const CGPoint p = pointOf(event->position());
+    const CGPoint p = toPoints(event->position());
     deliver([p] { UIApplication::sharedApplication()->touchDown(p); });
 }
 
@@ -28,7 +24,7 @@ void PhoneWindow::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton)) {
         return;
     }
-    const CGPoint p = pointOf(event->position());
+    const CGPoint p = toPoints(event->position());
     deliver([p] { UIApplication::sharedApplication()->touchMove(p); });
 }
 
@@ -36,18 +32,19 @@ void PhoneWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    const CGPoint p = pointOf(event->position());
+    const CGPoint p = toPoints(event->position());
     deliver([p] { UIApplication::sharedApplication()->touchUp(p); });
 }
 
 void PhoneWindow::wheelEvent(QWheelEvent* event) {
+    // A touchpad moves the content by the pixels the fingers move, whatever the phone's scale.
     const double dy = !event->pixelDelta().isNull()
-                          ? -event->pixelDelta().y()
+                          ? -event->pixelDelta().y() / phoneTransform().m11()
                           : -event->angleDelta().y() * kPointsPerWheelUnit;
     if (dy == 0) {
         return;
     }
-    const CGPoint p = pointOf(event->position());
+    const CGPoint p = toPoints(event->position());
     deliver([p, dy] { UIApplication::sharedApplication()->scrollWheel(p, dy); });
 }
 

@@ -79,7 +79,9 @@ QtHost::QtHost(int argc, char** argv) : argc_(argc) {
     QGuiApplication::setDesktopFileName("dishfolio");
     QGuiApplication::setWindowIcon(appIcon());
     installAccessibility();
-    IconKit::setScreenScale(screenScale());
+    // Icons are drawn once, before the window can be resized: with twice the screen's pixels they
+    // stay sharp on a phone shown up to twice its size.
+    IconKit::setScreenScale(screenScale() * 2);
 }
 
 QtHost::~QtHost() {

@@ -103,16 +103,12 @@ void TextOverlay::attach(const std::shared_ptr<UITextField>& field) {
     edit_->setAlignment(alignmentOf(field->textAlignment()));
     edit_->setEchoMode(field->isSecureTextEntry() ? QLineEdit::Password : QLineEdit::Normal);
     edit_->setInputMethodHints(hintsFor(*field));
-    edit_->setFont(systemFont(field->fontSize()));
     QPalette palette = edit_->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     palette.setColor(QPalette::Text, toQColor(field->textColor()));
     palette.setColor(QPalette::PlaceholderText, placeholderColor());
     edit_->setPalette(palette);
-    const QRectF text = textFieldTextRect(*field);
-    edit_->setTextMargins(
-        static_cast<int>(text.left()) - kLineEditOwnMargin, 0,
-        static_cast<int>(field->bounds().width() - text.right()) - kLineEditOwnMargin, 0);
+    placedScale_ = 0;
     updating_ = false;
     edit_->show();
     host_.update();
@@ -137,11 +133,21 @@ void TextOverlay::detach() {
 
 void TextOverlay::place(const UITextField& field) {
     const CGRect r = field.convertRectToView(field.bounds(), nullptr);
-    const QRect geometry(static_cast<int>(r.minX()), static_cast<int>(r.minY()),
-                         static_cast<int>(r.width()), static_cast<int>(r.height()));
+    const QRect geometry =
+        phone_.mapRect(QRectF(r.minX(), r.minY(), r.width(), r.height())).toRect();
     if (edit_->geometry() != geometry) {
         edit_->setGeometry(geometry);
     }
+    const double scale = phone_.m11();
+    if (scale == placedScale_) {
+        return;
+    }
+    placedScale_ = scale;
+    edit_->setFont(systemFont(field.fontSize() * scale));
+    const QRectF text = textFieldTextRect(field);
+    edit_->setTextMargins(
+        static_cast<int>(text.left() * scale) - kLineEditOwnMargin, 0,
+        static_cast<int>((field.bounds().width() - text.right()) * scale) - kLineEditOwnMargin, 0);
 }
 
 void TextOverlay::userEdited(const QString& text) {

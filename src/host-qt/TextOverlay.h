@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QTransform>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,9 @@ class TextOverlay {
 
     // Follows the first responder: shows, moves or removes the line edit.
     void sync();
+    // Where the phone's points lie in the host widget (a uniform scale and an offset); the line
+    // edit is placed and sized through it at the next sync.
+    void setPhoneTransform(const QTransform& transform) { phone_ = transform; }
     bool isShown() const { return field_.lock() != nullptr; }
     QLineEdit* lineEdit() const { return edit_; }
 
@@ -33,6 +37,8 @@ class TextOverlay {
 
     QWidget& host_;
     std::function<void()> afterEdit_;
+    QTransform phone_;
+    double placedScale_ = 0; // the scale the line edit's font and margins were set for
     QPointer<QLineEdit> edit_;
     std::weak_ptr<UITextField> field_;
     // The field's text as the line edit last agreed with it.

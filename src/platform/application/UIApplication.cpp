@@ -126,14 +126,6 @@ void UIApplication::layoutIfNeeded() {
     }
 }
 
-void UIApplication::resizeWindows(CGSize size) {
-    setScreenSize(size);
-    for (const auto& window : windows_) {
-        window->setFrame({{0, 0}, size});
-    }
-    layoutIfNeeded();
-}
-
 void UIApplication::resetForTesting() {
     windows_.clear();
     delegate_.reset();

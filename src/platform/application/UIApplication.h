@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/application/TimeOfDay.h"
 #include "platform/application/UIWindow.h"
 
 #include <functional>
@@ -41,6 +42,9 @@ class UIApplication : public UIResponder {
     void setDelegate(std::shared_ptr<UIApplicationDelegate> d) { delegate_ = std::move(d); }
     UIStatusBarStyle statusBarStyle() const { return statusBarStyle_; }
     void setStatusBarStyle(UIStatusBarStyle style) { statusBarStyle_ = style; }
+    // The time the status bar shows, passed in by the host (9:41 AM until it does).
+    TimeOfDay statusBarTime() const { return statusBarTime_; }
+    void setStatusBarTime(TimeOfDay time) { statusBarTime_ = time; }
 
     // Windows bottom to top; the top one takes the input.
     const std::vector<std::shared_ptr<UIWindow>>& windows() const { return windows_; }
@@ -63,8 +67,6 @@ class UIApplication : public UIResponder {
 
     // Brings every window's layout up to date; hosts and scripts call it before they look.
     void layoutIfNeeded();
-    // Resizes every window to the screen (a host window was resized).
-    void resizeWindows(CGSize size);
 
     // Forgets windows and delegate, so tests can launch again in one process.
     void resetForTesting();
@@ -74,6 +76,7 @@ class UIApplication : public UIResponder {
 
     std::shared_ptr<UIApplicationDelegate> delegate_;
     UIStatusBarStyle statusBarStyle_ = UIStatusBarStyle::Default;
+    TimeOfDay statusBarTime_;
     std::vector<std::shared_ptr<UIWindow>> windows_;
     std::weak_ptr<UIWindow> touchWindow_;
 };
