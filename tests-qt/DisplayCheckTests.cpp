@@ -5,7 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <sstream>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 struct DisplayCase {
@@ -42,25 +46,53 @@ struct ProgramRun {
     std::string errors;
 };
 
+// Runs the shell command on a terminal of its own that types "quit" (without echo), and gives
+// everything the terminal showed.
+ProgramRun runOnTerminal(const std::string& command) {
+    int terminal = -1;
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (child == 0) {
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (child < 0) {
+        return {-1, "no terminal could be opened"};
+    }
+    termios modes{};
+    tcgetattr(terminal, &modes);
+    modes.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(terminal, TCSANOW, &modes);
+    const std::string typed = "quit\n";
+    [[maybe_unused]] const auto written = write(terminal, typed.data(), typed.size());
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;) {
+        shown.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(terminal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::erase(shown, '\r');
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), shown};
+}
+
 // Runs the shell command with only the given environment and collects its standard error; on a
-// terminal, one that types "quit", everything the terminal shows.
+// terminal, everything the terminal shows.
 ProgramRun runWith(const std::string& environment, const std::string& command,
                    bool onTerminal = false) {
+    const std::string program = "env -i " + environment + " " + command;
+    if (onTerminal) {
+        return runOnTerminal(program + " 2>&1");
+    }
     // One file per test: ctest runs the tests of this file side by side.
     const std::string errors = ::testing::TempDir() + "dishfolio-display-" +
                                ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                                ".txt";
-    const std::string program = "env -i " + environment + " " + command;
-    const std::string shell = onTerminal ? "printf 'quit\\n' | script -q -E never -ec \"" +
-                                               program + "\" /dev/null >'" + errors + "' 2>&1"
-                                         : program + " </dev/null >/dev/null 2>'" + errors + "'";
-    const int status = std::system(shell.c_str());
+    const int status = std::system((program + " </dev/null >/dev/null 2>'" + errors + "'").c_str());
     std::stringstream text;
     text << std::ifstream(errors).rdbuf();
     std::remove(errors.c_str());
-    std::string shown = text.str();
-    std::erase(shown, '\r');
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), shown};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), text.str()};
 }
 
 const std::string kProgram = "'" DISHFOLIO_BINARY "'";
