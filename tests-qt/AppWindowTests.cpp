@@ -4,7 +4,10 @@
 #include "platform/animation/CAMediaTiming.h"
 #include "platform/controllers/UINavigationBar.h"
 #include "platform/controllers/UINavigationController.h"
+#include "platform/driver/ScreenPrinter.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -54,6 +57,31 @@ class AppWindowTest : public WindowTest {
     void waitForSlides() {
         QTest::qWait(static_cast<int>(UINavigationController::kTransitionDuration * 1000) + 100);
         settle();
+    }
+
+    // The accessible object with the role and name, anywhere below `from` (the window's, if
+    // none), as a screen reader finds it.
+    QAccessibleInterface* accessible(QAccessible::Role role, const QString& name,
+                                     QAccessibleInterface* from = nullptr) {
+        if (!from) {
+            from = QAccessible::queryAccessibleInterface(&window());
+        }
+        for (int i = 0; i < from->childCount(); ++i) {
+            QAccessibleInterface* c = from->child(i);
+            if (c->role() == role && c->text(QAccessible::Name) == name) {
+                return c;
+            }
+            if (auto* deeper = accessible(role, name, c)) {
+                return deeper;
+            }
+        }
+        return nullptr;
+    }
+
+    void openScrambledEggsResults() {
+        clickTab("Search");
+        click(*findKind("barButton", "Search"));
+        waitForSlides();
     }
 
     std::string navigationTitle() {
@@ -202,5 +230,52 @@ TEST_F(AppWindowTest, SearchOpenARecipeCollectItAndCheckOut) {
     click(*find("Checkout"));
     waitForSlides();
     EXPECT_EQ(navigationTitle(), "Checkout");
+}
+
+TEST_F(AppWindowTest, TheCartButtonSaysInCartToTheBridgeAndThePrintAlike) {
+    openScrambledEggsResults();
+    click(*find("Scrambled eggs"));
+    waitForSlides();
+    QAccessibleInterface* egg = accessible(QAccessible::ListItem, "Egg (2)");
+    ASSERT_TRUE(egg);
+    QAccessibleInterface* cart = accessible(QAccessible::Button, "Cart", egg);
+    ASSERT_TRUE(cart && cart->actionInterface());
+    EXPECT_EQ(cart->text(QAccessible::Value), "Not in cart");
+    EXPECT_EQ(cart->text(QAccessible::Description), "Not in cart");
+
+    cart->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(shoppingCart().count(), 1);
+    EXPECT_EQ(cart->text(QAccessible::Value), "In cart");
+    EXPECT_EQ(cart->text(QAccessible::Description), "In cart");
+    const auto print = ScreenPrinter::print(*UIApplication::sharedApplication());
+    const auto row = print.find("cell \"Egg (2)\"");
+    EXPECT_NE(print.find("button \"Cart\" image \"In cart\"", row), std::string::npos) << print;
+}
+
+TEST_F(AppWindowTest, AnObjectHeldAcrossAPushAndATabSwitchStillAnswers) {
+    openScrambledEggsResults();
+    QAccessibleInterface* row = accessible(QAccessible::ListItem, "Scrambled eggs");
+    ASSERT_TRUE(row);
+    const QAccessible::Id id = QAccessible::uniqueId(row);
+    EXPECT_FALSE(row->state().invisible);
+
+    click(*find("Scrambled eggs"));
+    waitForSlides();
+    clickTab("Week");
+    ASSERT_EQ(QAccessible::accessibleInterface(id), row);
+    EXPECT_TRUE(row->isValid());
+    EXPECT_EQ(row->text(QAccessible::Name), "Scrambled eggs");
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_TRUE(row->state().invisible);
+    EXPECT_FALSE(accessible(QAccessible::ListItem, "Scrambled eggs"));
+
+    clickTab("Search"); // back to the recipe; the list is under it
+    clickTab("Search"); // the selected tab pops to the root
+    click(*findKind("barButton", "Search"));
+    waitForSlides();
+    QAccessibleInterface* again = accessible(QAccessible::ListItem, "Scrambled eggs");
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->state().invisible);
+    EXPECT_GE(again->parent()->indexOfChild(again), 0);
 }
 } // namespace

@@ -235,13 +235,19 @@ TEST_F(WindowBehaviourTest, AccessibilityActionsTapThroughTheInputPath) {
     EXPECT_TRUE(field->isFirstResponder());
     EXPECT_TRUE(name->state().focused);
     EXPECT_TRUE(window().textOverlay().isShown());
-    // The live line edit is in the tree too, where its caret and text are.
+    // The field's own object holds the text and the caret; the line edit over it is no second
+    // element.
+    ASSERT_TRUE(name->textInterface());
+    EXPECT_EQ(name->textInterface()->text(0, -1), "Ada");
+    EXPECT_EQ(name->textInterface()->cursorPosition(),
+              static_cast<int>(field->selectedRange().location));
+    name->textInterface()->setCursorPosition(1);
+    EXPECT_EQ(field->selectedRange().location, 1);
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window());
-    QAccessibleInterface* last = root->child(root->childCount() - 1);
-    ASSERT_TRUE(last);
-    EXPECT_EQ(last->object(), window().textOverlay().lineEdit());
-    EXPECT_EQ(root->indexOfChild(last), root->childCount() - 1);
-    EXPECT_EQ(last->text(QAccessible::Value), "Ada");
+    for (int i = 0; i < root->childCount(); ++i) {
+        EXPECT_NE(root->child(i)->object(), window().textOverlay().lineEdit());
+    }
+    EXPECT_EQ(root->focusChild(), name);
 }
 
 TEST_F(WindowBehaviourTest, AViewThatLeavesTheScreenLeavesTheAccessibleTree) {

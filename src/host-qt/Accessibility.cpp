@@ -1,8 +1,11 @@
 #include "host-qt/Accessibility.h"
 
 #include "host-qt/PhoneWindow.h"
+#include "platform/accessibility/AccessibilityChanges.h"
+#include "platform/accessibility/AccessibleTree.h"
 #include "platform/application/UIApplication.h"
-#include "platform/views/UIControl.h"
+#include "platform/text/Utf16Range.h"
+#include "platform/views/UISlider.h"
 #include "platform/views/UITableViewCell.h"
 #include "platform/views/UITextField.h"
 
@@ -10,58 +13,57 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QWindow>
+#include <algorithm>
 #include <map>
 
 namespace {
-QAccessible::Role roleForKind(const std::string& kind) {
-    static const std::map<std::string, QAccessible::Role, std::less<>> roles{
-        {"label", QAccessible::StaticText},
-        {"button", QAccessible::Button},
-        {"barButton", QAccessible::Button},
-        {"tab", QAccessible::PageTab},
-        {"tabBar", QAccessible::PageTabList},
-        {"image", QAccessible::Graphic},
-        {"textField", QAccessible::EditableText},
-        {"slider", QAccessible::Slider},
-        {"table", QAccessible::List},
-        {"cell", QAccessible::ListItem},
-        {"navigationBar", QAccessible::ToolBar},
-        {"alert", QAccessible::AlertMessage},
-        {"window", QAccessible::Window},
-        {"datePicker", QAccessible::SpinBox},
-    };
-    auto it = roles.find(kind);
-    return it != roles.end() ? it->second : QAccessible::Grouping;
-}
-
-bool shows(const UIView& view) {
-    return !view.isHidden() && view.alpha() >= 0.01;
-}
-
-// Plain containers without a label say nothing; their children stand in their place.
-bool exposed(const UIView& view) {
-    const std::string kind = view.kind();
-    return (kind != "view" && kind != "window" && kind != "scrollView") ||
-           view.accessibilityLabel().has_value();
-}
-
-void collectExposed(const UIView& view, std::vector<std::shared_ptr<UIView>>& out) {
-    for (const auto& sub : view.subviews()) {
-        if (!shows(*sub)) {
-            continue;
-        }
-        if (exposed(*sub)) {
-            out.push_back(sub);
-        } else {
-            collectExposed(*sub, out);
-        }
+QAccessible::Role qtRole(AccessibilityRole role) {
+    switch (role) {
+    case AccessibilityRole::Group:
+        return QAccessible::Grouping;
+    case AccessibilityRole::Window:
+        return QAccessible::Window;
+    case AccessibilityRole::Text:
+        return QAccessible::StaticText;
+    case AccessibilityRole::Heading:
+        return QAccessible::Heading;
+    case AccessibilityRole::Button:
+        return QAccessible::Button;
+    case AccessibilityRole::Tab:
+        return QAccessible::PageTab;
+    case AccessibilityRole::TabList:
+        return QAccessible::PageTabList;
+    case AccessibilityRole::ToolBar:
+        return QAccessible::ToolBar;
+    case AccessibilityRole::Image:
+        return QAccessible::Graphic;
+    case AccessibilityRole::TextField:
+        return QAccessible::EditableText;
+    case AccessibilityRole::Slider:
+        return QAccessible::Slider;
+    case AccessibilityRole::DatePicker:
+        return QAccessible::SpinBox;
+    case AccessibilityRole::List:
+        return QAccessible::List;
+    case AccessibilityRole::Row:
+        return QAccessible::ListItem;
+    case AccessibilityRole::Alert:
+        return QAccessible::AlertMessage;
     }
+    return QAccessible::Grouping;
+}
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 std::vector<std::shared_ptr<UIView>> topLevelViews() {
     std::vector<std::shared_ptr<UIView>> out;
     for (const auto& window : UIApplication::sharedApplication()->windows()) {
-        collectExposed(*window, out);
+        if (isShownInHierarchy(*window)) {
+            const auto elements = accessibleChildren(*window);
+            out.insert(out.end(), elements.begin(), elements.end());
+        }
     }
     return out;
 }
@@ -70,17 +72,20 @@ QAccessibleInterface* interfaceFor(PhoneWindow& window, const std::shared_ptr<UI
 
 template <class Children> int indexIn(const Children& children, const QAccessibleInterface* child);
 
-class ViewAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// One platform view as assistive technology sees it, read from the view's accessibility
+// description. It lives as long as the view does, so a client holding it across a push or a
+// tab switch still reads it (then as not showing).
+class ViewAccessible : public QAccessibleInterface,
+                       public QAccessibleActionInterface,
+                       public QAccessibleValueInterface,
+                       public QAccessibleTextInterface {
   public:
     ViewAccessible(PhoneWindow& window, const std::shared_ptr<UIView>& view)
         : window_(&window), view_(view) {}
 
     const UIView* view() const { return view_.lock().get(); }
 
-    bool isValid() const override {
-        auto v = view_.lock();
-        return window_ && v && v->window() && v->isVisibleInHierarchy();
-    }
+    bool isValid() const override { return window_ && !view_.expired(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
 
@@ -89,10 +94,8 @@ class ViewAccessible : public QAccessibleInterface, public QAccessibleActionInte
         if (!window_ || !v) {
             return nullptr;
         }
-        for (UIView* up = v->superview(); up; up = up->superview()) {
-            if (exposed(*up)) {
-                return interfaceFor(*window_, up->sharedAs<UIView>());
-            }
+        if (UIView* up = accessibleParent(*v)) {
+            return interfaceFor(*window_, up->sharedAs<UIView>());
         }
         return QAccessible::queryAccessibleInterface(window_.data());
     }
@@ -121,13 +124,18 @@ class ViewAccessible : public QAccessibleInterface, public QAccessibleActionInte
         if (!v) {
             return {};
         }
+        const auto d = describeForAccessibility(*v);
         switch (t) {
         case QAccessible::Name:
-            return QString::fromStdString(v->effectiveAccessibilityLabel().value_or(""));
+            return qt(d.name);
         case QAccessible::Value:
-            return QString::fromStdString(v->displayedText().value_or(""));
+            return qt(d.value.value_or(""));
         case QAccessible::Description:
-            return QString::fromStdString(v->kind());
+            // Clients read a button's value nowhere else: the cart button says "In cart" here.
+            if (d.hint) {
+                return qt(*d.hint);
+            }
+            return d.role == AccessibilityRole::Button ? qt(d.value.value_or("")) : QString();
         default:
             return {};
         }
@@ -139,8 +147,7 @@ class ViewAccessible : public QAccessibleInterface, public QAccessibleActionInte
             return;
         }
         window_->deliver([&] {
-            field->replaceRange({0, QString::fromStdString(field->text()).size()},
-                                text.toStdString());
+            field->replaceRange({0, utf16Length(field->text())}, text.toStdString());
         });
     }
 
@@ -157,7 +164,7 @@ class ViewAccessible : public QAccessibleInterface, public QAccessibleActionInte
     }
     QAccessible::Role role() const override {
         auto v = view_.lock();
-        return v ? roleForKind(v->kind()) : QAccessible::NoRole;
+        return v ? qtRole(describeForAccessibility(*v).role) : QAccessible::NoRole;
     }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -166,36 +173,44 @@ class ViewAccessible : public QAccessibleInterface, public QAccessibleActionInte
             s.invalid = true;
             return s;
         }
-        s.invisible = !v->isVisibleInHierarchy();
+        const auto d = describeForAccessibility(*v);
+        s.invisible = !v->window() || !isShownInHierarchy(*v);
+        s.offscreen = s.invisible || !onScreen(*v);
+        s.disabled = d.states.disabled;
+        s.selected = d.states.selected;
+        s.checked = d.states.checked;
+        s.checkable = d.states.checked;
+        s.focused = d.states.focused;
+        s.editable = d.states.editable;
+        s.focusable = d.role == AccessibilityRole::TextField;
+        s.selectable = d.role == AccessibilityRole::Row;
+        s.passwordEdit = textField() && textField()->isSecureTextEntry();
         if (auto* control = dynamic_cast<const UIControl*>(v.get())) {
-            s.disabled = !control->isEnabled();
-            s.selected = control->isSelected();
             s.pressed = control->isHighlighted();
         }
-        if (auto* cell = dynamic_cast<const UITableViewCell*>(v.get())) {
-            s.selectable = true;
-            s.selected = cell->isSelected();
-        }
-        if (auto* field = dynamic_cast<const UITextField*>(v.get())) {
-            s.editable = true;
-            s.focusable = field->canBecomeFirstResponder();
-            s.passwordEdit = field->isSecureTextEntry();
-        }
-        s.focused = v->isFirstResponder();
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
+        switch (type) {
+        case QAccessible::ActionInterface:
+            return static_cast<QAccessibleActionInterface*>(this);
+        case QAccessible::ValueInterface:
+            return slider() ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
+        case QAccessible::TextInterface:
+            return textField() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+        default:
+            return nullptr;
+        }
     }
 
+    // Actions: a press is the tap a person would make, through the same input path.
     QStringList actionNames() const override {
         auto v = view_.lock();
         if (!v || !(dynamic_cast<const UIControl*>(v.get()) ||
                     dynamic_cast<const UITableViewCell*>(v.get()))) {
             return {};
         }
-        if (dynamic_cast<const UITextField*>(v.get())) {
+        if (textField()) {
             return {setFocusAction()};
         }
         return {pressAction()};
@@ -205,10 +220,7 @@ class ViewAccessible : public QAccessibleInterface, public QAccessibleActionInte
         if (!v || !window_ || !actionNames().contains(name)) {
             return;
         }
-        // The tap a person would make, through the same input path.
-        const CGPoint c = v->convertPointToView({v->bounds().minX() + v->bounds().width() / 2,
-                                                 v->bounds().minY() + v->bounds().height() / 2},
-                                                nullptr);
+        const CGPoint c = v->convertPointToView(v->bounds().center(), nullptr);
         window_->deliver([c] {
             auto app = UIApplication::sharedApplication();
             app->touchDown(c);
@@ -217,45 +229,122 @@ class ViewAccessible : public QAccessibleInterface, public QAccessibleActionInte
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    // Value: a slider moves as a person's drag would move it, its actions told of the change.
+    QVariant currentValue() const override {
+        auto* s = slider();
+        return s ? QVariant(static_cast<double>(s->value())) : QVariant();
+    }
+    void setCurrentValue(const QVariant& value) override {
+        auto s = std::dynamic_pointer_cast<UISlider>(view_.lock());
+        bool ok = false;
+        const double wanted = value.toDouble(&ok);
+        if (!s || !window_ || !ok || !s->isEnabled()) {
+            return;
+        }
+        window_->deliver([&] {
+            const float before = s->value();
+            s->setValue(static_cast<float>(
+                std::clamp(wanted, double(s->minimumValue()), double(s->maximumValue()))));
+            if (s->value() != before) {
+                s->sendActionsForControlEvents(UIControlEventValueChanged);
+            }
+        });
+    }
+    QVariant maximumValue() const override {
+        auto* s = slider();
+        return s ? QVariant(static_cast<double>(s->maximumValue())) : QVariant();
+    }
+    QVariant minimumValue() const override {
+        auto* s = slider();
+        return s ? QVariant(static_cast<double>(s->minimumValue())) : QVariant();
+    }
+    QVariant minimumStepSize() const override { return 1.0; }
+
+    // Text: the field's own text and caret, in UTF-16 units, while the field lives; a card
+    // number too, since its owner must hear what they typed (events never carry it).
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = cursorPosition();
+        if (auto* f = textField(); f && index == 0 && f->selectedRange().length > 0) {
+            *start = static_cast<int>(f->selectedRange().location);
+            *end = *start + static_cast<int>(f->selectedRange().length);
+        }
+    }
+    int selectionCount() const override {
+        auto* f = textField();
+        return f && f->selectedRange().length > 0 ? 1 : 0;
+    }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { setCursorPosition(cursorPosition()); }
+    void setSelection(int, int start, int end) override {
+        auto f = std::dynamic_pointer_cast<UITextField>(view_.lock());
+        if (f && window_) {
+            const int low = std::min(start, end);
+            window_->deliver([&] { f->setSelectedRange({low, std::abs(end - start)}); });
+        }
+    }
+    int cursorPosition() const override {
+        auto* f = textField();
+        return f ? static_cast<int>(f->selectedRange().location + f->selectedRange().length) : 0;
+    }
+    void setCursorPosition(int position) override { setSelection(0, position, position); }
+    QString text(int startOffset, int endOffset) const override {
+        const QString all = fieldText();
+        const int start = std::clamp(startOffset, 0, static_cast<int>(all.size()));
+        const int end = endOffset < 0 ? static_cast<int>(all.size())
+                                      : std::clamp(endOffset, start, static_cast<int>(all.size()));
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(fieldText().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return cursorPosition(); }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = std::max(offset, characterCount());
+        return {};
+    }
+
   private:
     std::vector<std::shared_ptr<UIView>> childViews() const {
-        std::vector<std::shared_ptr<UIView>> out;
-        if (auto v = view_.lock()) {
-            collectExposed(*v, out);
-        }
-        return out;
+        auto v = view_.lock();
+        return v ? accessibleChildren(*v) : std::vector<std::shared_ptr<UIView>>{};
+    }
+    const UITextField* textField() const {
+        return dynamic_cast<const UITextField*>(view_.lock().get());
+    }
+    const UISlider* slider() const { return dynamic_cast<const UISlider*>(view_.lock().get()); }
+    QString fieldText() const {
+        auto* f = textField();
+        return f ? qt(f->text()) : QString();
+    }
+    static bool onScreen(const UIView& view) {
+        const CGRect r = view.convertRectToView(view.bounds(), nullptr);
+        const CGSize screen = UIApplication::screenSize();
+        return r.maxX() > 0 && r.maxY() > 0 && r.minX() < screen.width && r.minY() < screen.height;
     }
 
     QPointer<PhoneWindow> window_;
     std::weak_ptr<UIView> view_;
 };
 
-// The window itself: its children are the exposed views of the platform's windows, and the
-// live line edit while a field is being edited (a real widget, with its own caret and text).
+// The window itself: its children are the elements of the platform's windows. The line edit
+// that lies over a field being edited is not one of them: the field's own object is the one
+// element, with the text and caret.
 class PhoneAccessible : public QAccessibleWidget {
   public:
     explicit PhoneAccessible(PhoneWindow* window)
         : QAccessibleWidget(window, QAccessible::Window) {}
 
-    int childCount() const override {
-        return static_cast<int>(topLevelViews().size()) + (editing() ? 1 : 0);
-    }
+    int childCount() const override { return static_cast<int>(topLevelViews().size()); }
     QAccessibleInterface* child(int index) const override {
         const auto views = topLevelViews();
-        if (index >= 0 && index < static_cast<int>(views.size())) {
-            return interfaceFor(phone(), views[static_cast<std::size_t>(index)]);
+        if (index < 0 || index >= static_cast<int>(views.size())) {
+            return nullptr;
         }
-        if (index == static_cast<int>(views.size()) && editing()) {
-            return QAccessible::queryAccessibleInterface(phone().textOverlay().lineEdit());
-        }
-        return nullptr;
+        return interfaceFor(phone(), views[static_cast<std::size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const auto views = topLevelViews();
-        if (editing() && child && child->object() == phone().textOverlay().lineEdit()) {
-            return static_cast<int>(views.size());
-        }
-        return indexIn(views, child);
+        return indexIn(topLevelViews(), child);
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         for (int i = childCount() - 1; i >= 0; --i) {
@@ -265,13 +354,17 @@ class PhoneAccessible : public QAccessibleWidget {
         }
         return nullptr;
     }
+    QAccessibleInterface* focusChild() const override {
+        auto focused = UIResponder::currentFirstResponder();
+        auto view = std::dynamic_pointer_cast<UIView>(focused);
+        return view && view->window() ? interfaceFor(phone(), view) : nullptr;
+    }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? QStringLiteral("Dishfolio") : QAccessibleWidget::text(t);
     }
 
   private:
     PhoneWindow& phone() const { return *static_cast<PhoneWindow*>(widget()); }
-    bool editing() const { return phone().textOverlay().isShown(); }
 };
 
 // One interface per live view, kept while the view lives. Qt owns the interfaces; the ids
@@ -315,13 +408,90 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     }
     return nullptr;
 }
+
+// The line edit over a field is not an element: Qt's own events about it (its focus, and the
+// text it inserts, which may be a card number) never reach assistive technology.
+QPointer<QObject>& overlayLineEdit() {
+    static QPointer<QObject> edit;
+    return edit;
+}
+
+void filterUpdates(QAccessibleEvent* event) {
+    if (overlayLineEdit() && event->object() == overlayLineEdit().data()) {
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(filterUpdates);
+}
+
+AccessibilityChangeTracker& tracker() {
+    static AccessibilityChangeTracker changes;
+    return changes;
+}
+
+void send(QAccessibleEvent&& event) {
+    QAccessible::updateAccessibility(&event);
+}
+
+void announce(PhoneWindow& window, const AccessibilityChange& change) {
+    using Kind = AccessibilityChange::Kind;
+    if (!change.view) {
+        send(QAccessibleEvent(&window, QAccessible::ObjectReorder));
+        return;
+    }
+    QAccessibleInterface* iface = interfaceFor(window, change.view);
+    switch (change.kind) {
+    case Kind::Focus:
+        send(QAccessibleEvent(iface, QAccessible::Focus));
+        break;
+    case Kind::NameChanged:
+        send(QAccessibleEvent(iface, QAccessible::NameChanged));
+        break;
+    case Kind::ValueChanged:
+        if (auto* slider = dynamic_cast<const UISlider*>(change.view.get())) {
+            send(QAccessibleValueChangeEvent(iface, static_cast<double>(slider->value())));
+        } else if (auto* field = dynamic_cast<const UITextField*>(change.view.get())) {
+            // What is typed into a sensitive field is never put into an event: only the caret.
+            if (field->isSensitiveInput()) {
+                send(QAccessibleTextCursorEvent(iface, iface->textInterface()->cursorPosition()));
+            } else {
+                send(QAccessibleTextUpdateEvent(iface, 0, qt(change.before.value.value_or("")),
+                                                qt(field->text())));
+            }
+        } else {
+            send(QAccessibleEvent(iface, QAccessible::DescriptionChanged));
+        }
+        break;
+    case Kind::SelectionChanged:
+        send(QAccessibleEvent(iface, QAccessible::Selection));
+        break;
+    case Kind::StateChanged: {
+        QAccessible::State changed;
+        const auto& now = describeForAccessibility(*change.view).states;
+        changed.checked = now.checked != change.before.states.checked;
+        changed.disabled = now.disabled != change.before.states.disabled;
+        send(QAccessibleStateChangeEvent(iface, changed));
+        break;
+    }
+    case Kind::AlertShown:
+        send(QAccessibleEvent(iface, QAccessible::ObjectShow));
+        send(QAccessibleEvent(iface, QAccessible::Alert));
+        break;
+    case Kind::ChildrenChanged:
+        send(QAccessibleEvent(iface, QAccessible::ObjectReorder));
+        break;
+    }
+}
 } // namespace
 
 void installAccessibility() {
     QAccessible::installFactory(factory);
+    QAccessible::installUpdateHandler(filterUpdates);
 }
 
 void notifyAccessibilityChanged(PhoneWindow& window) {
+    overlayLineEdit() = window.textOverlay().lineEdit();
     auto& ids = registry();
     for (auto it = ids.begin(); it != ids.end();) {
         auto* known = dynamic_cast<ViewAccessible*>(QAccessible::accessibleInterface(it->second));
@@ -334,8 +504,10 @@ void notifyAccessibilityChanged(PhoneWindow& window) {
             ++it;
         }
     }
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(&window, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&event);
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    for (const auto& change : tracker().update(*UIApplication::sharedApplication())) {
+        announce(window, change);
     }
 }

@@ -36,11 +36,14 @@ bool inOrder(const std::string& text, const std::vector<std::string>& parts) {
 }
 
 TEST(AccessibleScreens, TheCartButtonSaysWhetherItsIngredientIsInTheCart) {
-    const auto run = runThrough(kOpenScrambledEggs + "print\n"
-                                                     "tap Cart in \"Egg (2)\"\n"
-                                                     "print\n"
-                                                     "tap Cart in \"Egg (2)\"\n"
-                                                     "print\n");
+    const auto run =
+        runThrough(kOpenScrambledEggs + "print\n"
+                                        "tap Cart in \"Egg (2)\"\n"
+                                        "expect \"In cart\" in \"Egg (2)\"\n"
+                                        "expect-not \"In cart\" in \"Milk (1/4 cup)\"\n"
+                                        "print\n"
+                                        "tap Cart in \"Egg (2)\"\n"
+                                        "print\n");
     const std::string egg = "cell \"Egg (2)\"\n";
     const std::string out = "button \"Cart\" image \"Not in cart\"\n";
     const std::string in = "button \"Cart\" image \"In cart\"\n";
@@ -86,4 +89,41 @@ TEST(AccessibleScreens, SectionHeadersReadBeforeTheirRows) {
         << run.err;
 }
 
+TEST(AccessibleScreens, ACollectionWithoutRecipesIsRefusedInTheShufflePicker) {
+    const std::string picker = "tab Dishfolios\ntap Add\ntype Desserts\nreturn\nback\n"
+                               "tab Week\ntap Shuffle\n";
+    const auto run = runThrough(picker + "expect-refused \"Desserts (no recipes)\"\n"
+                                         "print\n"
+                                         "row 0 0\n"
+                                         "expect \"Week\"\n");
+    EXPECT_NE(run.err.find("cell \"Desserts (no recipes)\" [disabled]\n"), std::string::npos)
+        << run.err;
+
+    const auto chosen = runDriver(picker + "expect-refused \"Favorite Foods\"\n");
+    EXPECT_EQ(chosen.status, 1);
+    EXPECT_NE(chosen.err.find("line 8: cell \"Favorite Foods\" is not refused: a tap would reach "
+                              "it\n"),
+              std::string::npos)
+        << chosen.err;
+    // A view that is not there is not a refusal.
+    EXPECT_EQ(runDriver(picker + "expect-refused \"Sweets\"\n").status, 1);
+}
+
+TEST(AccessibleScreens, TheWholeFormPrintsAndARowComesIntoViewByItsLabel) {
+    const auto run = runThrough("tab Cart\ntap Checkout\nprint\nprint-table\nprint\n"
+                                "scroll-to \"Card Number\"\nprint\n");
+    const auto firstPrint = run.err.substr(0, run.err.find("table: "));
+    EXPECT_EQ(firstPrint.find("Card Number"), std::string::npos) << "below the screen at first";
+    const auto table = run.err.substr(run.err.find("table: "));
+    EXPECT_TRUE(inOrder(
+        table, {"table: 4 sections\n", "section 0 \"Your Order\": 4 rows\n",
+                "  row 0:\n    cell \"Subtotal\"", "section 3 \"Payment\": 2 rows\n",
+                "  row 0:\n    cell \"Name On Card\"", "  row 1:\n    cell \"Card Number\""}))
+        << run.err;
+    // The table is put back where it was: the print after it is the first one again.
+    const auto afterTable = table.substr(table.find("navigation: "));
+    EXPECT_TRUE(afterTable.starts_with(firstPrint)) << run.err;
+    EXPECT_NE(afterTable.substr(firstPrint.size()).find("cell \"Card Number\""), std::string::npos)
+        << run.err;
+}
 } // namespace

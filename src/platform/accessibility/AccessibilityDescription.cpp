@@ -130,15 +130,23 @@ AccessibilityAccessory accessoryOf(const UIView& view) {
 }
 
 // A row without a label of its own is named by the texts it shows at its own level, as they
-// read: a day row by its "Monday", not by the meals in the day inside it.
-std::string textsOfRow(const UIView& row) {
+// read: a day row by its "Monday", not by the meals in the day inside it. A row that shows no
+// text is named by what it holds (the "Add Ingredient" button).
+std::string namesOfRow(const UIView& row) {
+    const auto elements = accessibleChildren(row);
     std::string texts;
-    for (const auto& child : accessibleChildren(row)) {
-        if (roleOf(*child) == AccessibilityRole::Text) {
-            texts += (texts.empty() ? "" : ", ") + describeForAccessibility(*child).name;
+    std::string all;
+    for (const auto& child : elements) {
+        const auto name = describeForAccessibility(*child).name;
+        if (name.empty()) {
+            continue;
         }
+        if (roleOf(*child) == AccessibilityRole::Text) {
+            texts += (texts.empty() ? "" : ", ") + name;
+        }
+        all += (all.empty() ? "" : ", ") + name;
     }
-    return texts;
+    return texts.empty() ? all : texts;
 }
 
 // A hidden text is heard as one bullet per character, as it is drawn.
@@ -157,7 +165,7 @@ AccessibilityDescription describeForAccessibility(const UIView& view) {
     d.imageName = imageNameOf(view);
     d.name = nonEmpty(view.effectiveAccessibilityLabel()).value_or(d.imageName.value_or(""));
     if (d.name.empty() && d.role == AccessibilityRole::Row) {
-        d.name = textsOfRow(view);
+        d.name = namesOfRow(view);
     }
     d.accessory = accessoryOf(view);
     d.states = statesOf(view);

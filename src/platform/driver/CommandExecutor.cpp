@@ -1,5 +1,6 @@
 #include "platform/driver/CommandExecutor.h"
 
+#include "platform/accessibility/AccessibilityDescription.h"
 #include "platform/animation/CAMediaTiming.h"
 #include "platform/application/UIAlertView.h"
 #include "platform/controllers/UINavigationBar.h"
@@ -86,8 +87,8 @@ CommandExecutor::labelledView(const std::string& label, const Scopes& scopes) {
     return found.front();
 }
 
-std::variant<std::shared_ptr<UITableViewCell>, std::string>
-CommandExecutor::rowCell(const NSIndexPath& path, const Scopes& scopes) {
+std::variant<std::shared_ptr<UITableView>, std::string>
+CommandExecutor::onlyTable(const Scopes& scopes) {
     const ViewQuery query{
         [](const UIView& v) { return dynamic_cast<const UITableView*>(&v) != nullptr; }, scopes,
         false};
@@ -98,7 +99,16 @@ CommandExecutor::rowCell(const NSIndexPath& path, const Scopes& scopes) {
     if (tables.size() > 1) {
         return ambiguity(tables.size(), "tables", *tables.front());
     }
-    auto& table = static_cast<UITableView&>(*tables.front());
+    return std::static_pointer_cast<UITableView>(tables.front());
+}
+
+std::variant<std::shared_ptr<UITableViewCell>, std::string>
+CommandExecutor::rowCell(const NSIndexPath& path, const Scopes& scopes) {
+    auto found = onlyTable(scopes);
+    if (auto* why = std::get_if<std::string>(&found)) {
+        return *why;
+    }
+    auto& table = *std::get<std::shared_ptr<UITableView>>(found);
     const long sections = table.numberOfSections();
     if (path.section >= sections) {
         return "section " + std::to_string(path.section) + " is out of range: the table has " +
@@ -298,10 +308,41 @@ StepOutcome CommandExecutor::run(const PrintCommand&) {
     return {std::nullopt, ScreenPrinter::print(app_), false};
 }
 
+StepOutcome CommandExecutor::run(const PrintTableCommand& c) {
+    auto found = onlyTable(c.scopes);
+    if (auto* why = std::get_if<std::string>(&found)) {
+        return failed(*why);
+    }
+    return {std::nullopt,
+            ScreenPrinter::printTable(app_, *std::get<std::shared_ptr<UITableView>>(found)), false};
+}
+
+StepOutcome CommandExecutor::run(const ScrollToCommand& c) {
+    auto found = labelledView(c.label, c.scopes);
+    if (auto* why = std::get_if<std::string>(&found)) {
+        return failed(*why);
+    }
+    return done();
+}
+
+StepOutcome CommandExecutor::run(const ExpectRefusedCommand& c) {
+    auto found = labelledView(c.label, c.scopes);
+    if (auto* why = std::get_if<std::string>(&found)) {
+        return failed(*why);
+    }
+    const auto& view = *std::get<std::shared_ptr<UIView>>(found);
+    if (TouchInput::whyTapIsRefused(app_, view)) {
+        return done();
+    }
+    return failed(nameOfView(view) + " is not refused: a tap would reach it");
+}
+
 StepOutcome CommandExecutor::run(const ExpectCommand& c) {
-    const ViewQuery query{
-        [&](const UIView& v) { return labelled(v, c.text) || v.displayedText() == c.text; },
-        c.scopes, true};
+    const ViewQuery query{[&](const UIView& v) {
+                              return labelled(v, c.text) || v.displayedText() == c.text ||
+                                     describeForAccessibility(v).imageName == c.text;
+                          },
+                          c.scopes, true};
     const auto found = finder_.search(query, ViewFinder::Afterwards::ScrollBack);
     if (c.present && found.empty()) {
         return failed(quotedText(c.text) + scopeText(c.scopes) + " is not on screen");

@@ -3,6 +3,7 @@
 #include "platform/application/UIApplication.h"
 #include "platform/driver/DriverCommand.h"
 #include "platform/driver/ViewFinder.h"
+#include "platform/views/UITableView.h"
 
 #include <functional>
 #include <optional>
@@ -43,6 +44,9 @@ class CommandExecutor {
     StepOutcome run(const BackCommand& c);
     StepOutcome run(const AlertCommand& c);
     StepOutcome run(const PrintCommand& c);
+    StepOutcome run(const PrintTableCommand& c);
+    StepOutcome run(const ScrollToCommand& c);
+    StepOutcome run(const ExpectRefusedCommand& c);
     StepOutcome run(const ExpectCommand& c);
     StepOutcome run(const WaitCommand& c);
     StepOutcome run(const TapAtCommand& c);
@@ -54,6 +58,8 @@ class CommandExecutor {
     // The one view labelled so, scrolled into view, or why there is not exactly one.
     std::variant<std::shared_ptr<UIView>, std::string> labelledView(const std::string& label,
                                                                     const Scopes& scopes);
+    // The one table on screen in the scopes, or why there is not exactly one.
+    std::variant<std::shared_ptr<UITableView>, std::string> onlyTable(const Scopes& scopes);
     // The cell of the row, on screen, or why it cannot be.
     std::variant<std::shared_ptr<UITableViewCell>, std::string> rowCell(const NSIndexPath& path,
                                                                         const Scopes& scopes);

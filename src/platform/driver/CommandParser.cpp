@@ -134,6 +134,16 @@ const std::vector<Syntax>& syntaxes() {
          [](const Args& a, Scopes) -> Built { return AlertCommand{a[0].text}; }},
         {"print", "print", 0, 0, false,
          [](const Args&, Scopes) -> Built { return PrintCommand{}; }},
+        {"print-table", "print-table [in SCOPE / SCOPE ...]", 0, 0, true,
+         [](const Args&, Scopes s) -> Built { return PrintTableCommand{std::move(s)}; }},
+        {"scroll-to", "scroll-to LABEL [in SCOPE / SCOPE ...]", 1, 1, true,
+         [](const Args& a, Scopes s) -> Built {
+             return ScrollToCommand{a[0].text, std::move(s)};
+         }},
+        {"expect-refused", "expect-refused LABEL [in SCOPE / SCOPE ...]", 1, 1, true,
+         [](const Args& a, Scopes s) -> Built {
+             return ExpectRefusedCommand{a[0].text, std::move(s)};
+         }},
         {"expect", "expect TEXT [in SCOPE / SCOPE ...]", 1, 1, true,
          [](const Args& a, Scopes s) -> Built {
              return ExpectCommand{a[0].text, true, std::move(s)};

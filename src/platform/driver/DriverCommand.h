@@ -59,6 +59,20 @@ struct AlertCommand {
 struct PrintCommand {
     friend bool operator==(const PrintCommand&, const PrintCommand&) = default;
 };
+struct PrintTableCommand {
+    Scopes scopes;
+    friend bool operator==(const PrintTableCommand&, const PrintTableCommand&) = default;
+};
+struct ScrollToCommand {
+    std::string label;
+    Scopes scopes;
+    friend bool operator==(const ScrollToCommand&, const ScrollToCommand&) = default;
+};
+struct ExpectRefusedCommand {
+    std::string label;
+    Scopes scopes;
+    friend bool operator==(const ExpectRefusedCommand&, const ExpectRefusedCommand&) = default;
+};
 struct ExpectCommand {
     std::string text;
     bool present = true; // false for expect-not
@@ -92,5 +106,6 @@ struct QuitCommand {
 using DriverCommand =
     std::variant<TabCommand, TapCommand, RowCommand, SwipeDeleteCommand, TypeCommand, DeleteCommand,
                  ReturnCommand, SlideCommand, BackCommand, AlertCommand, PrintCommand,
-                 ExpectCommand, WaitCommand, TapAtCommand, DragCommand, ScreenshotCommand,
-                 HelpCommand, QuitCommand>;
+                 PrintTableCommand, ScrollToCommand, ExpectRefusedCommand, ExpectCommand,
+                 WaitCommand, TapAtCommand, DragCommand, ScreenshotCommand, HelpCommand,
+                 QuitCommand>;

@@ -105,35 +105,74 @@ std::vector<std::vector<std::size_t>> childrenInReadingOrder(const std::vector<S
     }
     return children;
 }
+// The shown views under the root, one line each in reading order, indented two spaces per
+// level below `indent`; the bars and alerts among them also add their line to the header.
+std::string treeLines(UIView& root, std::size_t indent, std::string* header) {
+    const auto views = shownViewsOf(root);
+    const auto keep = printed(views);
+    if (keep.empty() || !keep[0]) {
+        return {};
+    }
+    const auto children = childrenInReadingOrder(views, keep);
+    std::string tree;
+    // Iterative, so that no tree is too deep to print.
+    std::vector<std::size_t> pending{0};
+    while (!pending.empty()) {
+        const std::size_t i = pending.back();
+        pending.pop_back();
+        const UIView& view = *views[i].view;
+        if (header) {
+            if (const auto* bar = dynamic_cast<const UINavigationBar*>(&view)) {
+                *header += navigationLine(*bar);
+            } else if (const auto* tabs = dynamic_cast<const UITabBar*>(&view)) {
+                *header += tabsLine(*tabs);
+            } else if (const auto* alert = dynamic_cast<const UIAlertView*>(&view)) {
+                *header += alertLine(*alert);
+            }
+        }
+        tree += std::string(indent + static_cast<std::size_t>(views[i].depth) * 2, ' ') +
+                describeView(view) + "\n";
+        pending.insert(pending.end(), children[i].rbegin(), children[i].rend());
+    }
+    return tree;
+}
+
+std::string counted(long n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
 } // namespace
 
 std::string ScreenPrinter::print(const UIApplication& app) {
     std::string header;
     std::string tree;
     for (const auto& window : app.windows()) {
-        const auto views = shownViewsOf(*window);
-        const auto keep = printed(views);
-        if (keep.empty() || !keep[0]) {
-            continue;
-        }
-        const auto children = childrenInReadingOrder(views, keep);
-        // Iterative, so that no tree is too deep to print.
-        std::vector<std::size_t> pending{0};
-        while (!pending.empty()) {
-            const std::size_t i = pending.back();
-            pending.pop_back();
-            const UIView& view = *views[i].view;
-            if (const auto* bar = dynamic_cast<const UINavigationBar*>(&view)) {
-                header += navigationLine(*bar);
-            } else if (const auto* tabs = dynamic_cast<const UITabBar*>(&view)) {
-                header += tabsLine(*tabs);
-            } else if (const auto* alert = dynamic_cast<const UIAlertView*>(&view)) {
-                header += alertLine(*alert);
-            }
-            tree += std::string(static_cast<std::size_t>(views[i].depth) * 2, ' ') +
-                    describeView(view) + "\n";
-            pending.insert(pending.end(), children[i].rbegin(), children[i].rend());
-        }
+        tree += treeLines(*window, 0, &header);
     }
     return header + tree;
+}
+
+std::string ScreenPrinter::printTable(UIApplication& app, UITableView& table) {
+    const CGPoint start = table.contentOffset();
+    const long sections = table.numberOfSections();
+    std::string out = describeView(table) + ": " + counted(sections, "section", "sections") + "\n";
+    for (long s = 0; s < sections; ++s) {
+        const long rows = table.numberOfRowsInSection(s);
+        out += "section " + std::to_string(s);
+        if (auto title = table.headerTitle(s); title && !title->empty()) {
+            out += " " + quotedText(*title);
+        }
+        out += ": " + counted(rows, "row", "rows") + "\n";
+        for (long r = 0; r < rows; ++r) {
+            const NSIndexPath path{s, r};
+            table.scrollRectToVisible(table.rectForRowAtIndexPath(path));
+            app.layoutIfNeeded();
+            out += "  row " + std::to_string(r) + ":\n";
+            if (auto cell = table.cellForRowAtIndexPath(path)) {
+                out += treeLines(*cell, 4, nullptr);
+            }
+        }
+    }
+    table.setContentOffset(start);
+    app.layoutIfNeeded();
+    return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/application/UIApplication.h"
+#include "platform/views/UITableView.h"
 
 #include <string>
 
@@ -10,4 +11,8 @@
 class ScreenPrinter {
   public:
     static std::string print(const UIApplication& app);
+    // Every row of the table, not only those on screen: a line for the table, then each
+    // section's header and its rows, each row with what it holds. The table is scrolled to
+    // each row in turn, as a person would, and put back where it was.
+    static std::string printTable(UIApplication& app, UITableView& table);
 };

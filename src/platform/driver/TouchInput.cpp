@@ -53,17 +53,20 @@ std::optional<std::string> whyTouchMisses(UIApplication& app, const UIView& targ
     return name + " is covered by " + nameOfView(*hit);
 }
 
-std::optional<std::string> tapView(UIApplication& app, const UIView& view) {
-    app.layoutIfNeeded();
+std::optional<std::string> whyTapIsRefused(UIApplication& app, const UIView& view) {
     if (const auto* control = dynamic_cast<const UIControl*>(&view);
         control && !control->isEnabled()) {
         return nameOfView(view) + " is disabled";
     }
-    const CGPoint point = centreInWindow(view);
-    if (auto why = whyTouchMisses(app, view, point)) {
+    return whyTouchMisses(app, view, centreInWindow(view));
+}
+
+std::optional<std::string> tapView(UIApplication& app, const UIView& view) {
+    app.layoutIfNeeded();
+    if (auto why = whyTapIsRefused(app, view)) {
         return why;
     }
-    tapAt(app, point);
+    tapAt(app, centreInWindow(view));
     return std::nullopt;
 }
 

@@ -13,6 +13,9 @@ CGPoint centreInWindow(const UIView& view);
 // Why a touch at the point would not reach the view (something covers it, or it takes no
 // touches); nothing when it would.
 std::optional<std::string> whyTouchMisses(UIApplication& app, const UIView& target, CGPoint point);
+// Why a tap at the view's centre would be refused (it is disabled, takes no touches, or is
+// covered); nothing when the tap would reach it. The layout must be current.
+std::optional<std::string> whyTapIsRefused(UIApplication& app, const UIView& view);
 // Taps the centre of the view once the layout is current, or says why it cannot.
 std::optional<std::string> tapView(UIApplication& app, const UIView& view);
 
