@@ -10,6 +10,10 @@ std::filesystem::path& overrideDirectory() {
 }
 
 std::filesystem::path besideExecutable() {
+#ifdef __EMSCRIPTEN__
+    // The web build packs its resources into the module's own file system.
+    return "/dishfolio";
+#endif
     std::error_code error;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error || !executable.is_absolute()) {

@@ -1,6 +1,7 @@
 #include "platform/driver/CommandParser.h"
 
 #include "platform/driver/ScriptText.h"
+#include "platform/text/DecimalNumber.h"
 #include "platform/text/QuotedText.h"
 
 #include <algorithm>
@@ -38,15 +39,6 @@ std::optional<long> wholeNumber(std::string_view text) {
     return value;
 }
 
-std::optional<double> realNumber(std::string_view text) {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::optional<ParseError> readIndexPath(std::string_view name, const Args& args,
                                         NSIndexPath& path) {
     const auto section = wholeNumber(args[0].text);
@@ -61,8 +53,8 @@ std::optional<ParseError> readIndexPath(std::string_view name, const Args& args,
 
 std::optional<ParseError> readPoint(std::string_view name, const Args& args, std::size_t first,
                                     CGPoint& p) {
-    const auto x = realNumber(args[first].text);
-    const auto y = realNumber(args[first + 1].text);
+    const auto x = parseDecimalNumber(args[first].text);
+    const auto y = parseDecimalNumber(args[first + 1].text);
     if (!x || !y) {
         return error(name, "coordinates are numbers in points, not " +
                                quotedText(args[first + (x ? 1 : 0)].text));
@@ -120,7 +112,7 @@ const std::vector<Syntax>& syntaxes() {
              } else if (!a[1].quoted && a[1].text == "min") {
                  c.target = SlideCommand::Target::Minimum;
              } else {
-                 const auto v = realNumber(a[1].text);
+                 const auto v = parseDecimalNumber(a[1].text);
                  if (!v || std::abs(*v) > std::numeric_limits<float>::max()) {
                      return error("slide", "the value is a number, max or min, not " +
                                                quotedText(a[1].text));
@@ -154,7 +146,7 @@ const std::vector<Syntax>& syntaxes() {
          }},
         {"wait", "wait SECONDS", 1, 1, false,
          [](const Args& a, Scopes) -> Built {
-             const auto seconds = realNumber(a[0].text);
+             const auto seconds = parseDecimalNumber(a[0].text);
              if (!seconds || *seconds < 0) {
                  return error("wait", "the time is a number of seconds from 0, not " +
                                           quotedText(a[0].text));

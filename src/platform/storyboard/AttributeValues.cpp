@@ -1,5 +1,6 @@
 #include "platform/storyboard/AttributeValues.h"
 
+#include "platform/text/DecimalNumber.h"
 #include "platform/views/UIView.h"
 
 #include <algorithm>
@@ -37,15 +38,7 @@ std::optional<unsigned> hexByte(std::string_view two) {
 
 } // namespace
 
-std::optional<double> number(std::string_view text) {
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
+std::optional<double> number(std::string_view text) { return parseDecimalNumber(text); }
 
 std::optional<long> integer(std::string_view text) {
     long value = 0;

@@ -1,0 +1,29 @@
+#!/bin/sh
+# The web build's checks: every driver script in tests/driver-scripts acts out the same in the
+# WebAssembly driver under node as in the native one (standard output, standard error, status).
+# Needs the native build (build/default) and the web build (scripts/web/build.sh).
+set -eu
+cd "$(dirname "$0")/../.."
+. scripts/web/emscripten-env.sh
+native=build/default/bin/dishfolio-driver
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+for script in tests/driver-scripts/*.txt; do
+    name=$(basename "$script" .txt)
+    set +e
+    "$native" "$script" >"$work/native.out" 2>"$work/native.err"
+    echo "status $?" >>"$work/native.err"
+    node scripts/web/run-driver.mjs build/web "$script" >"$work/web.out" 2>"$work/web.err"
+    echo "status $?" >>"$work/web.err"
+    set -e
+    if cmp -s "$work/native.out" "$work/web.out" && cmp -s "$work/native.err" "$work/web.err"; then
+        echo "web driver: $name: same as native"
+    else
+        echo "web driver: $name: differs from native"
+        diff "$work/native.out" "$work/web.out" | head -n 20 || true
+        diff "$work/native.err" "$work/web.err" | head -n 20 || true
+        failed=1
+    fi
+done
+exit $failed
