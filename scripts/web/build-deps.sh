@@ -62,7 +62,6 @@ fetch() {
             { cat "$work/$pkg.fetch.log" >&2; echo "build-deps: cannot fetch $pkg=$version" >&2; exit 1; }
     fi
     src="$work/src/$pkg-${version#*:}"
-    src="${src%-*}"
     if [ ! -d "$src" ]; then
         dpkg-source -x "$dsc" "$src.tmp" >"$work/$pkg.unpack.log" 2>&1 ||
             { cat "$work/$pkg.unpack.log" >&2; exit 1; }

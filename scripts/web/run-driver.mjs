@@ -12,8 +12,10 @@ if (!buildDir || !scriptPath) {
 }
 const script = readFileSync(scriptPath);
 const require = createRequire(import.meta.url);
-const createDriver = require(path.resolve(buildDir, 'bin', 'dishfolio-driver.js'));
+const bin = path.resolve(buildDir, 'bin');
+const createDriver = require(path.join(bin, 'dishfolio-driver.js'));
 const module = await createDriver({
+    locateFile: (name) => path.join(bin, name),
     preRun: [(m) => m.FS.writeFile('/script', script)],
     quit: (status) => process.exit(status),
 });

@@ -45,7 +45,8 @@ CheckOutForm::CheckOutForm(float subtotal, float tax, float deliveryFee)
       total_(money((subtotal + tax) + deliveryFee)) {}
 
 void CheckOutForm::setTime(std::string v) {
-    if (std::ranges::find(deliveryWindows(), v) != deliveryWindows().end()) {
+    if (std::find(deliveryWindows().begin(), deliveryWindows().end(), v) !=
+        deliveryWindows().end()) {
         time_ = std::move(v);
     }
 }

@@ -4,6 +4,7 @@
 #include "model/Meal.h"
 #include "model/Recipe.h"
 #include "model/WeekPlan.h"
+#include "platform/ArcRandom.h"
 #include "platform/controllers/UIBarButtonItem.h"
 #include "platform/controllers/UITableViewController.h"
 

@@ -40,7 +40,7 @@ void UIApplication::setScreenSize(CGSize size) {
 }
 
 void UIApplication::addWindow(const std::shared_ptr<UIWindow>& window) {
-    if (window && std::ranges::find(windows_, window) == windows_.end()) {
+    if (window && std::find(windows_.begin(), windows_.end(), window) == windows_.end()) {
         windows_.push_back(window);
     }
 }

@@ -127,8 +127,8 @@ void UINavigationController::show(const std::shared_ptr<UIViewController>& from,
 
 void UINavigationController::pushViewControllerAnimated(
     const std::shared_ptr<UIViewController>& controller, bool animated) {
-    if (!controller ||
-        std::ranges::find(viewControllers(), controller) != viewControllers().end()) {
+    if (!controller || std::find(viewControllers().begin(), viewControllers().end(), controller) !=
+                           viewControllers().end()) {
         return;
     }
     show(topViewController(), controller, true, animated,
@@ -148,7 +148,7 @@ std::shared_ptr<UIViewController> UINavigationController::popViewControllerAnima
 void UINavigationController::popToViewControllerAnimated(
     const std::shared_ptr<UIViewController>& controller, bool animated) {
     const auto& stack = viewControllers();
-    auto it = std::ranges::find(stack, controller);
+    auto it = std::find(stack.begin(), stack.end(), controller);
     if (it == stack.end() || controller == topViewController()) {
         return;
     }

@@ -38,7 +38,9 @@ std::optional<unsigned> hexByte(std::string_view two) {
 
 } // namespace
 
-std::optional<double> number(std::string_view text) { return parseDecimalNumber(text); }
+std::optional<double> number(std::string_view text) {
+    return parseDecimalNumber(text);
+}
 
 std::optional<long> integer(std::string_view text) {
     long value = 0;

@@ -45,20 +45,21 @@ bool isDecimalSyntax(std::string_view text) {
 double convert(std::string_view text) {
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? value : NAN;
 #else
     // Older libc++ has no floating-point from_chars; the classic locale keeps '.' the separator.
     std::istringstream stream{std::string(text)};
     stream.imbue(std::locale::classic());
     double value = 0;
     stream >> value;
-    return stream.fail() ? HUGE_VAL : value;
+    return stream.fail() ? NAN : value;
 #endif
 }
 
 } // namespace
 
+// Out of range (an overflow or an underflow to zero) is refused, as a whole-text parse should.
 std::optional<double> parseDecimalNumber(std::string_view text) {
     if (!isDecimalSyntax(text)) {
         return std::nullopt;
