@@ -6,7 +6,10 @@ packages="g++ clang cmake ninja-build pkg-config libgtest-dev libgmock-dev libbe
 libicu-dev libjpeg62-turbo-dev libturbojpeg0-dev libpng-dev libfreetype-dev fonts-font-awesome
 libpugixml-dev qt6-base-dev xvfb xauth libclang-rt-14-dev desktop-file-utils
 dbus at-spi2-core python3-pyatspi
-emscripten dpkg-dev icu-devtools xz-utils"
+emscripten dpkg-dev icu-devtools xz-utils chromium"
+# The browser tests install their node modules with npm; a Node.js that is not Debian's brings
+# its own npm.
+command -v npm >/dev/null 2>&1 || packages="$packages npm"
 
 missing=""
 for p in $packages; do

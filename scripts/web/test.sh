@@ -1,6 +1,7 @@
 #!/bin/sh
 # The web build's checks: every driver script in tests/driver-scripts acts out the same in the
-# WebAssembly driver under node as in the native one (standard output, standard error, status).
+# WebAssembly driver under node, and in the web page in headless chromium, as in the native
+# driver (standard output, what the driver says, status).
 # Needs the native build (build/default) and the web build (scripts/web/build.sh).
 set -eu
 cd "$(dirname "$0")/../.."
@@ -26,4 +27,8 @@ for script in tests/driver-scripts/*.txt; do
         failed=1
     fi
 done
+# The lock file pins puppeteer-core and everything it brings, by hash.
+[ tests/web/package-lock.json -ot tests/web/node_modules/.package-lock.json ] ||
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+node tests/web/driver-in-page.mjs build/web/site "$native" || failed=1
 exit $failed

@@ -1,0 +1,60 @@
+// Debian's chromium, headless, for the web tests: found on PATH (or CHROMIUM), with a fresh
+// profile and none of its background network traffic.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+function chromiumPath() {
+    if (process.env.CHROMIUM) {
+        return process.env.CHROMIUM;
+    }
+    for (const name of ['chromium', 'chromium-browser']) {
+        try {
+            return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+        } catch {
+            // the next name
+        }
+    }
+    throw new Error('no chromium on PATH (scripts/install-deps.sh installs it) and CHROMIUM is not set');
+}
+
+export async function launchBrowser() {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'dishfolio-chromium-'));
+    const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+        '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage'];
+    // Chromium refuses to start as root with its sandbox; users are not root.
+    if (process.getuid?.() === 0) {
+        args.push('--no-sandbox');
+    }
+    const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
+        userDataDir: profile });
+    return {
+        browser,
+        async close() {
+            await browser.close();
+            fs.rmSync(profile, { recursive: true, force: true });
+        },
+    };
+}
+
+// A phone-sized page with touch, in a context of its own (nothing shared with other pages).
+export async function openPhonePage(browser, url) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 375, height: 667, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    // The app's standard output arrives as console.log lines; the browser's own notes do not.
+    const console = [];
+    const errors = [];
+    page.on('console', (message) => {
+        if (message.type() === 'log') {
+            console.push(message.text());
+        }
+    });
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction(() => document.documentElement.dataset.launched === 'true',
+        { timeout: 30000 });
+    return { page, console, errors, close: () => context.close() };
+}
