@@ -5,6 +5,7 @@
 #include "platform/accessibility/AccessibleTree.h"
 #include "platform/application/UIApplication.h"
 #include "platform/text/Utf16Range.h"
+#include "platform/views/UIScrollView.h"
 #include "platform/views/UISlider.h"
 #include "platform/views/UITableViewCell.h"
 #include "platform/views/UITextField.h"
@@ -203,9 +204,13 @@ class ViewAccessible : public QAccessibleInterface,
         }
     }
 
-    // Actions: a press is the tap a person would make, through the same input path.
+    // Actions: a press is the tap a person would make, through the same input path; a list
+    // that scrolls pages up and down, so its rows not yet made can be reached.
     QStringList actionNames() const override {
         auto v = view_.lock();
+        if (scrollView()) {
+            return {scrollUpAction(), scrollDownAction()};
+        }
         if (!v || !(dynamic_cast<const UIControl*>(v.get()) ||
                     dynamic_cast<const UITableViewCell*>(v.get()))) {
             return {};
@@ -220,6 +225,18 @@ class ViewAccessible : public QAccessibleInterface,
         if (!v || !window_ || !actionNames().contains(name)) {
             return;
         }
+        if (auto scroll = std::dynamic_pointer_cast<UIScrollView>(v)) {
+            const CGFloat page = scroll->bounds().height() * (name == scrollUpAction() ? -1 : 1);
+            window_->deliver([&] {
+                const CGPoint at = scroll->contentOffset();
+                scroll->setContentOffset(
+                    {at.x, std::clamp(at.y + page, scroll->minimumContentOffset().y,
+                                      scroll->maximumContentOffset().y)});
+            });
+            return;
+        }
+        // A row scrolled away is scrolled into view first, as a person would.
+        window_->deliver([&] { revealInScrollViews(*v); });
         const CGPoint c = v->convertPointToView(v->bounds().center(), nullptr);
         window_->deliver([c] {
             auto app = UIApplication::sharedApplication();
@@ -313,6 +330,13 @@ class ViewAccessible : public QAccessibleInterface,
         return dynamic_cast<const UITextField*>(view_.lock().get());
     }
     const UISlider* slider() const { return dynamic_cast<const UISlider*>(view_.lock().get()); }
+    const UIScrollView* scrollView() const {
+        const auto* scroll = dynamic_cast<const UIScrollView*>(view_.lock().get());
+        return scroll && scroll->isScrollEnabled() &&
+                       scroll->maximumContentOffset().y > scroll->minimumContentOffset().y
+                   ? scroll
+                   : nullptr;
+    }
     QString fieldText() const {
         auto* f = textField();
         return f ? qt(f->text()) : QString();

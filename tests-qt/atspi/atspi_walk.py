@@ -3,8 +3,10 @@
 
 Walks the tree of each tab and reads names, roles, states and values; finds the recipe
 through the search, flips a cart button, adds the recipe to a collection and hears the alert;
-moves the cooking-time slider through the value interface; and reads an object held from
-before the tree changed. Run inside a display with the accessibility bus (see
+moves the cooking-time slider through the value interface; reads an object held from before
+the tree changed; and types into the order form with real keystrokes: an ordinary field is
+heard as it changes, a card number is read back through the text interface but carried by
+no event. Run inside a display with the accessibility bus (see
 run-atspi-walk.sh): atspi_walk.py DISHFOLIO_BINARY
 """
 
@@ -90,19 +92,24 @@ class Events:
 
     def __init__(self):
         self.heard = []
-        self.types = ["object:state-changed:showing", "object:property-change:accessible-description",
-                      "object:property-change:accessible-value", "object:property-change:accessible-name",
-                      "focus:"]
+        # Qt sends value changes only to those who ask for them by their full name.
+        self.types = ["object:state-changed", "object:property-change",
+                      "object:property-change:accessible-value", "object:text-changed",
+                      "object:text-caret-moved", "focus:"]
         pyatspi.Registry.registerEventListener(self.hear, *self.types)
 
     def hear(self, event):
         try:
-            self.heard.append((event.type, event.source.getRoleName(), event.source.name))
+            source = (event.source.getRoleName(), event.source.name)
         except GLib.Error:
-            pass
+            source = ("", "")
+        self.heard.append((event.type, *source, str(event.any_data)))
 
     def has(self, kind, role, name):
-        return any(t.startswith(kind) and r == role and n == name for t, r, n in self.heard)
+        return any(t.startswith(kind) and r == role and n == name for t, r, n, _ in self.heard)
+
+    def carrying(self, text):
+        return [event for event in self.heard if text in event[3]]
 
 
 def read_everything(frame, tab):
@@ -123,6 +130,37 @@ def read_everything(frame, tab):
             pass
         count += 1
     return count
+
+
+def scroll_to(frame, role, name):
+    """Pages the shown lists down, as a screen reader user would, until the element is made."""
+    for _ in range(20):
+        pump()
+        found = find_shown(frame, role, name)
+        if found is not None:
+            return found
+        for node in walk(frame):
+            if node.getRoleName() == "list" and showing(node):
+                action = node.queryAction()
+                names = [action.getName(i) for i in range(action.nActions)]
+                if "Scroll Down" in names:
+                    action.doAction(names.index("Scroll Down"))
+        time.sleep(0.05)
+    raise Failure(f"paging down the lists never showed the {role} {name!r}")
+
+
+def type_into(frame, name, text):
+    """Focuses the field and types the text as keystrokes; answers the field once it holds it."""
+    field = scroll_to(frame, "text", name)
+    field.queryAction().doAction(0)
+    wait_for(f"the field {name} to take the focus",
+             lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
+    box = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "abs")
+    pyatspi.Registry.generateKeyboardEvent(0, text, pyatspi.KEY_STRING)
+    wait_for(f"the field {name} to hold what was typed",
+             lambda: field.queryText().getText(0, -1) == text)
+    return field
 
 
 def names_of(node):
@@ -197,6 +235,23 @@ def run(binary):
                  lambda: events.has("focus:", "text", "Search recipes"))
         if not field.getState().contains(pyatspi.STATE_FOCUSED):
             raise Failure("the search field was announced as focused but is not")
+
+        # Real keystrokes into the order form, at the window under the pointer.
+        press(next(t for t in tabs if t.name == "Cart"))
+        press(wait_for("Checkout", lambda: find_shown(frame, "push button", "Checkout")))
+        type_into(frame, "City", "Springfield")
+        wait_for("the City field's change to be heard", lambda: events.carrying("Springfield"))
+        digits = "4111111111111111"
+        card = type_into(frame, "Card Number", digits)
+        time.sleep(0.2)
+        pump()
+        leaked = [e for e in events.heard if digits[:4] in e[3]]
+        if leaked:
+            raise Failure(f"an event carried the card number: {leaked[0][0]}")
+        wait_for("the card number's caret moves to be heard",
+                 lambda: events.has("object:text-caret-moved", "text", "Card Number"))
+        if card.queryText().getText(0, -1) != digits:
+            raise Failure("the card number field does not read back what was typed")
     finally:
         app.terminate()
         try:

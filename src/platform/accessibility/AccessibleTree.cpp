@@ -2,6 +2,7 @@
 
 #include "platform/accessibility/AccessibilityDescription.h"
 #include "platform/accessibility/ReadingOrder.h"
+#include "platform/views/UIScrollView.h"
 
 namespace {
 bool shows(const UIView& view) {
@@ -55,6 +56,15 @@ UIView* accessibleParent(const UIView& view) {
         }
     }
     return nullptr;
+}
+
+void revealInScrollViews(UIView& view) {
+    for (UIView* v = view.superview(); v; v = v->superview()) {
+        if (auto* scroll = dynamic_cast<UIScrollView*>(v); scroll && scroll->isScrollEnabled()) {
+            scroll->scrollRectToVisible(view.convertRectToView(view.bounds(), scroll));
+            scroll->layoutIfNeeded();
+        }
+    }
 }
 
 bool isShownInHierarchy(const UIView& view) {

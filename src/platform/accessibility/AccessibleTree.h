@@ -16,5 +16,9 @@ std::vector<std::shared_ptr<UIView>> accessibleChildren(const UIView& view);
 // The nearest container that is an element itself; null when only the window holds the view.
 UIView* accessibleParent(const UIView& view);
 
+// Scrolls the view's enclosing scroll views, innermost first, so that as much of it as fits
+// shows: an element is brought into view before it is acted on, as a person would scroll to it.
+void revealInScrollViews(UIView& view);
+
 // Whether the view and every container of it are shown (not hidden, not transparent).
 bool isShownInHierarchy(const UIView& view);

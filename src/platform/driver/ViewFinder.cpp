@@ -1,5 +1,6 @@
 #include "platform/driver/ViewFinder.h"
 
+#include "platform/accessibility/AccessibleTree.h"
 #include "platform/driver/ViewVisibility.h"
 #include "platform/views/UIControl.h"
 #include "platform/views/UIScrollView.h"
@@ -161,10 +162,6 @@ bool ViewFinder::scrollUntilFound(UIScrollView& scroll, const ViewQuery& query) 
 }
 
 void ViewFinder::reveal(UIView& view) {
-    for (UIView* v = view.superview(); v; v = v->superview()) {
-        if (auto* scroll = dynamic_cast<UIScrollView*>(v); scroll && scroll->isScrollEnabled()) {
-            scroll->scrollRectToVisible(view.convertRectToView(view.bounds(), scroll));
-            app_.layoutIfNeeded();
-        }
-    }
+    revealInScrollViews(view);
+    app_.layoutIfNeeded();
 }
