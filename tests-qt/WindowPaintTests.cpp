@@ -9,10 +9,12 @@
 #include "platform/views/UITableView.h"
 
 #include <QWheelEvent>
+#include <QtTest/QTest>
 
 namespace {
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
+const QColor kDestructiveRed(255, 59, 48);
 
 std::shared_ptr<UIViewController> plainScreen(UIColor colour) {
     auto screen = std::make_shared<UIViewController>();
@@ -174,7 +176,7 @@ TEST_F(TableWindowTest, EditModeShowsTheRedMinusAndItsConfirmationDeletes) {
     window().deliver([&] { table->setEditing(true); });
     EXPECT_EQ(grab().pixelColor(15, 20 + 22), QColor(255, 59, 48)); // left of the white bar
     click(*find("Remove", {"Row 0"}));
-    EXPECT_EQ(grab().pixelColor(370, 20 + 22), kRed);
+    EXPECT_EQ(grab().pixelColor(370, 20 + 22), kDestructiveRed);
     click(*find("Delete"));
     EXPECT_EQ(source->rows, 39);
 }
@@ -182,17 +184,22 @@ TEST_F(TableWindowTest, EditModeShowsTheRedMinusAndItsConfirmationDeletes) {
 TEST_F(TableWindowTest, DraggingARowLeftOffersDelete) {
     drag({300, 20 + 44 + 22}, {200, 20 + 44 + 22});
     EXPECT_TRUE(table->cellForRowAtIndexPath({0, 1})->isShowingDeleteConfirmation());
-    EXPECT_EQ(grab().pixelColor(370, 20 + 44 + 22), kRed);
+    EXPECT_EQ(grab().pixelColor(370, 20 + 44 + 22), kDestructiveRed);
 }
 
-TEST_F(TableWindowTest, DraggingUpAndTheWheelScrollTheTable) {
+TEST_F(TableWindowTest, DraggingUpScrollsTheTable) {
     drag({200, 400}, {200, 300});
     EXPECT_GT(table->contentOffset().y, 80);
-    const double before = table->contentOffset().y;
+}
+
+TEST_F(TableWindowTest, AWheelNotchGlidesTheTableThreeRowsOfTextDown) {
     QWheelEvent wheel(QPointF(200, 300), window().mapToGlobal(QPointF(200, 300)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&window(), &wheel);
-    EXPECT_DOUBLE_EQ(table->contentOffset().y, before + 40);
+    EXPECT_TRUE(window().clock().isRunning());
+    QTest::qWait(static_cast<int>(UIScrollView::kGlideDuration * 1000) + 50);
+    window().deliver([] {});
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, 40);
     EXPECT_TRUE(find("Row 9"));
 }
 } // namespace

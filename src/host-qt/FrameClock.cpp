@@ -2,6 +2,7 @@
 
 #include "platform/animation/CALayer.h"
 #include "platform/animation/CAMediaTiming.h"
+#include "platform/animation/UIMotion.h"
 #include "platform/application/UIApplication.h"
 #include "platform/controllers/UINavigationController.h"
 
@@ -15,6 +16,7 @@ FrameClock::FrameClock(std::function<void()> requestFrame) {
 double FrameClock::advance() {
     const double now = static_cast<double>(elapsed_.nsecsElapsed()) / 1e9;
     CASetCurrentMediaTime(now);
+    UIMotion::stepAllTo(now);
     return now;
 }
 
@@ -37,7 +39,7 @@ bool animatesOnScreen(const UIView& view) {
 } // namespace
 
 bool FrameClock::somethingMoves(double now) {
-    if (UINavigationController::anyTransitionRunning(now)) {
+    if (UINavigationController::anyTransitionRunning(now) || UIMotion::anyRunning()) {
         return true;
     }
     if (!CALayer::anyLayerAnimating()) {

@@ -1,7 +1,8 @@
-// Looks of table rows: the selection highlight, separators and accessories. Headers are
-// labels and the delete confirmation is a button; their looks come from LooksControls.
+// Looks of lists: the scroll indicator, and of table rows the highlight while held or
+// selected, separators and accessories. Headers are labels and the delete confirmation is a
+// button; their looks come from LooksControls.
 #include "host-qt/ViewLooks.h"
-#include "platform/views/UITableViewCell.h"
+#include "platform/views/UITableView.h"
 
 #include <QPainterPath>
 
@@ -9,11 +10,30 @@ namespace {
 const QColor kHighlight(217, 217, 217);
 const QColor kSeparator(200, 199, 204);
 const QColor kChevronGray(199, 199, 204);
+const QColor kIndicator(0, 0, 0, 90);
 constexpr double kSeparatorInset = 15;
+
+void scrollIndicatorOverlay(PaintContext& ctx, UIView& view) {
+    auto* scroll = dynamic_cast<UIScrollView*>(&view);
+    const double alpha = scroll ? scroll->scrollIndicatorAlpha(ctx.now) : 0;
+    const auto rect = alpha > 0 ? scroll->verticalScrollIndicatorRect() : std::nullopt;
+    if (!rect) {
+        return;
+    }
+    QPainter& p = ctx.painter;
+    p.save();
+    p.setOpacity(p.opacity() * alpha);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kIndicator);
+    const double radius = UIScrollView::kIndicatorWidth / 2;
+    p.drawRoundedRect(QRectF(rect->minX(), rect->minY(), rect->width(), rect->height()), radius,
+                      radius);
+    p.restore();
+}
 
 void cellContent(PaintContext& ctx, UIView& view) {
     auto* cell = dynamic_cast<UITableViewCell*>(&view);
-    if (cell && cell->isSelected() &&
+    if (cell && (cell->isSelected() || cell->isHighlighted()) &&
         cell->selectionStyle() != UITableViewCellSelectionStyle::None) {
         ctx.painter.fillRect(boundsRect(view), kHighlight);
     }
@@ -39,7 +59,7 @@ void cellOverlay(PaintContext& ctx, UIView& view) {
     }
     QPainter& p = ctx.painter;
     const QRectF rect = boundsRect(view);
-    if (!cell->isEditing() && !cell->isShowingDeleteConfirmation()) {
+    if (!cell->isEditing() && cell->swipeOffset() == 0) {
         const QPointF accessory(rect.right() - 18, rect.center().y());
         switch (cell->accessoryType()) {
         case UITableViewCellAccessoryType::DisclosureIndicator:
@@ -60,4 +80,6 @@ void cellOverlay(PaintContext& ctx, UIView& view) {
 
 void addTableLooks(LookTable& table) {
     table["cell"] = {cellContent, cellOverlay};
+    table["scrollView"] = {nullptr, scrollIndicatorOverlay};
+    table["table"] = {nullptr, scrollIndicatorOverlay};
 }

@@ -36,16 +36,19 @@ void PhoneWindow::mouseReleaseEvent(QMouseEvent* event) {
     deliver([p] { UIApplication::sharedApplication()->touchUp(p); });
 }
 
+// A touchpad's pixel steps follow the fingers as they are; a wheel's notches glide.
 void PhoneWindow::wheelEvent(QWheelEvent* event) {
     // A touchpad moves the content by the pixels the fingers move, whatever the phone's scale.
-    const double dy = !event->pixelDelta().isNull()
-                          ? -event->pixelDelta().y() / phoneTransform().m11()
-                          : -event->angleDelta().y() * kPointsPerWheelUnit;
+    const bool touchpad = !event->pixelDelta().isNull();
+    const double dy = touchpad ? -event->pixelDelta().y() / phoneTransform().m11()
+                               : -event->angleDelta().y() * kPointsPerWheelUnit;
     if (dy == 0) {
         return;
     }
     const CGPoint p = toPoints(event->position());
-    deliver([p, dy] { UIApplication::sharedApplication()->scrollWheel(p, dy); });
+    const auto how =
+        touchpad ? UIApplication::WheelScroll::Jump : UIApplication::WheelScroll::Glide;
+    deliver([p, dy, how] { UIApplication::sharedApplication()->scrollWheel(p, dy, how); });
 }
 
 // Keys reach the window itself only when no line edit holds the focus.

@@ -40,7 +40,7 @@ MonkeyEvent dragBetween(const std::string& kind, const std::string& note, CGPoin
 // A leftward swipe across the row, as the driver's swipe-delete makes it.
 MonkeyEvent swipe(const UITableViewCell& cell) {
     const CGRect b = cell.bounds();
-    const CGFloat width = std::max(b.width() * 0.6, UIWindow::kSwipeDistance + 2);
+    const CGFloat width = std::max(b.width() * 0.6, UIWindow::kSwipeOpenDistance + 2);
     const CGPoint start =
         cell.convertPointToView({b.minX() + b.width() * 0.8, b.center().y}, nullptr);
     return dragBetween("swipe", "swipe " + nameOfView(cell), start, {start.x - width, start.y});

@@ -1,5 +1,6 @@
 #include "platform/application/UIApplication.h"
 
+#include "platform/animation/CAMediaTiming.h"
 #include "platform/controllers/UINavigationBar.h"
 #include "platform/text/NSString.h"
 #include "platform/views/UIScrollView.h"
@@ -80,17 +81,27 @@ void UIApplication::touchUp(CGPoint point) {
     layoutIfNeeded();
 }
 
-void UIApplication::scrollWheel(CGPoint point, CGFloat dy) {
+void UIApplication::scrollWheel(CGPoint point, CGFloat dy, WheelScroll how) {
+    const double now = CACurrentMediaTime();
     layoutIfNeeded();
     auto window = keyWindow();
     auto hit = window ? window->hitTest(point) : nullptr;
     for (UIView* v = hit.get(); v; v = v->superview()) {
-        if (auto* scroll = dynamic_cast<UIScrollView*>(v)) {
-            const CGPoint before = scroll->contentOffset();
-            scroll->scrollBy({0, dy});
-            if (scroll->contentOffset() != before) {
+        auto* scroll = dynamic_cast<UIScrollView*>(v);
+        if (!scroll) {
+            continue;
+        }
+        if (how == WheelScroll::Glide) {
+            if (scroll->glideBy(dy, now)) {
                 break;
             }
+            continue;
+        }
+        const CGPoint before = scroll->contentOffset();
+        scroll->scrollBy({0, dy});
+        if (scroll->contentOffset() != before) {
+            scroll->flashScrollIndicators(now);
+            break;
         }
     }
     layoutIfNeeded();

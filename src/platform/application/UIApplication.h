@@ -58,8 +58,10 @@ class UIApplication : public UIResponder {
     void touchMove(CGPoint point);
     void touchUp(CGPoint point);
     // A wheel or touchpad scroll over a point (dy > 0 shows what lies further down): the
-    // nearest scroll view under the point that can still move takes it.
-    void scrollWheel(CGPoint point, CGFloat dy);
+    // nearest scroll view under the point that can still move takes it. A wheel's notches
+    // glide there; a touchpad's many small steps (already smooth) move the content at once.
+    enum class WheelScroll { Jump, Glide };
+    void scrollWheel(CGPoint point, CGFloat dy, WheelScroll how = WheelScroll::Jump);
     // Keystrokes go to the focused text field; the answer says whether one took them.
     bool typeText(const std::string& text);
     bool pressDelete();

@@ -1,17 +1,30 @@
 #pragma once
 
+#include "platform/animation/UIMotion.h"
 #include "platform/controllers/UIViewController.h"
+
+#include <vector>
 
 class UIControl;
 class UIScrollView;
 class UITableViewCell;
 
-// A window shows one root screen and turns touches at points into taps, drags that scroll,
-// control tracking and leftward swipes on table rows.
-class UIWindow : public UIView {
+// A window shows one root screen and turns touches at points into taps, drags that scroll (and
+// coast when let go with speed), control tracking and swipes on table rows. A touch takes the
+// window's media time (CACurrentMediaTime) when it arrives. A held row highlights after a short
+// delay, since the touch may still turn into a scroll; a touch on a list that is still moving
+// only catches it.
+class UIWindow : public UIView, public UIMotion {
   public:
     static constexpr CGFloat kTouchSlop = 8;
-    static constexpr CGFloat kSwipeDistance = 30;
+    // A row let go this far left (half its Delete button), or flicked this fast leftwards,
+    // stays open.
+    static constexpr CGFloat kSwipeOpenDistance = 41;
+    static constexpr CGFloat kSwipeFlickSpeed = 400;
+    static constexpr double kHighlightDelay = 0.15;
+    static constexpr double kTapHighlightLinger = 0.1;
+    // Only the finger's last moments count for its speed at release.
+    static constexpr double kVelocityWindow = 0.1;
 
     explicit UIWindow(CGRect frame);
 
@@ -28,9 +41,14 @@ class UIWindow : public UIView {
     void touchCancel();
     bool isTracking() const { return tracking_.active; }
 
+    bool stepTo(double now) override;
     std::string kind() const override { return "window"; }
 
   private:
+    struct Sample {
+        double time;
+        CGPoint point;
+    };
     struct Tracking {
         bool active = false;
         CGPoint start{};
@@ -40,9 +58,24 @@ class UIWindow : public UIView {
         std::shared_ptr<UIControl> control;
         std::shared_ptr<UIScrollView> scroll;
         std::shared_ptr<UITableViewCell> cell;
+        std::vector<Sample> samples;
     };
+    // A row lit by a press: from `showAt` (after the delay) until `hideAt`.
+    struct PressHighlight {
+        std::weak_ptr<UITableViewCell> cell;
+        double showAt = 0;
+        std::optional<double> hideAt;
+    };
+
+    void decideMode(CGPoint delta, double now);
+    CGPoint releaseVelocity(double now) const;
+    void releaseSwipe(const Tracking& t, CGFloat speed, double now);
+    bool closeRevealedDeletion(const UIView& hit, double now);
+    void highlightPress(const std::shared_ptr<UITableViewCell>& cell, double showAt, double now);
+    void cancelPressHighlight();
 
     std::shared_ptr<UIViewController> root_;
     bool visible_ = false;
     Tracking tracking_;
+    PressHighlight press_;
 };

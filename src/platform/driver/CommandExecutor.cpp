@@ -2,6 +2,7 @@
 
 #include "platform/accessibility/AccessibilityDescription.h"
 #include "platform/animation/CAMediaTiming.h"
+#include "platform/animation/UIMotion.h"
 #include "platform/application/UIAlertView.h"
 #include "platform/controllers/UINavigationBar.h"
 #include "platform/controllers/UITabBar.h"
@@ -178,7 +179,7 @@ StepOutcome CommandExecutor::run(const SwipeDeleteCommand& c) {
     }
     const auto cell = std::get<std::shared_ptr<UITableViewCell>>(found);
     const CGRect b = cell->bounds();
-    const CGFloat width = std::max(b.width() * 0.6, UIWindow::kSwipeDistance + 2);
+    const CGFloat width = std::max(b.width() * 0.6, UIWindow::kSwipeOpenDistance + 2);
     const CGPoint start =
         cell->convertPointToView({b.minX() + b.width() * 0.8, b.center().y}, nullptr);
     const CGPoint end{start.x - width, start.y};
@@ -361,6 +362,7 @@ StepOutcome CommandExecutor::run(const WaitCommand& c) {
         hooks_.advanceTime(c.seconds);
     } else {
         CASetCurrentMediaTime(CACurrentMediaTime() + c.seconds);
+        UIMotion::stepAllTo(CACurrentMediaTime());
     }
     return done();
 }

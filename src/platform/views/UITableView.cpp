@@ -195,6 +195,7 @@ std::optional<NSIndexPath> UITableView::indexPathForCell(const UITableViewCell& 
 void UITableView::recycle(const std::shared_ptr<UITableViewCell>& cell) {
     cell->removeFromSuperview();
     cell->setSelected(false);
+    cell->setHighlighted(false);
     cell->setShowingDeleteConfirmation(false);
     if (isStatic_ || !cell->reuseIdentifier()) {
         return;
@@ -346,14 +347,33 @@ void UITableView::userTappedCell(UITableViewCell& tapped) {
     }
 }
 
-void UITableView::userSwipedCell(UITableViewCell& cell) {
+bool UITableView::canSwipeCell(const UITableViewCell& cell) {
     auto path = indexPathForCell(cell);
-    if (!path || !canEditRow(*path)) {
+    return path && canEditRow(*path);
+}
+
+void UITableView::userSwipedCell(UITableViewCell& cell, bool open, double now) {
+    if (open && !canSwipeCell(cell)) {
         return;
     }
-    for (const auto& entry : visible_) {
-        entry.second->setShowingDeleteConfirmation(entry.second.get() == &cell);
+    for (const auto& [path, visible] : visible_) {
+        if (visible.get() == &cell) {
+            visible->snapDeleteConfirmation(open, now);
+        } else if (open && visible->isShowingDeleteConfirmation()) {
+            visible->snapDeleteConfirmation(false, now);
+        }
     }
+}
+
+bool UITableView::closeRevealedDeletion(double now) {
+    bool closed = false;
+    for (const auto& [path, cell] : visible_) {
+        if (cell->isShowingDeleteConfirmation()) {
+            cell->snapDeleteConfirmation(false, now);
+            closed = true;
+        }
+    }
+    return closed;
 }
 
 void UITableView::commitDeletionOfCell(UITableViewCell& cell) {

@@ -64,7 +64,12 @@ class UITableView : public UIScrollView {
 
     // What a person does, routed here by the window's input handling.
     void userTappedCell(UITableViewCell& cell);
-    void userSwipedCell(UITableViewCell& cell);
+    // Whether a leftward swipe on the row may reveal its Delete button.
+    bool canSwipeCell(const UITableViewCell& cell);
+    // A swipe let go: the row snaps open (any other open row shuts) or shut, from `now`.
+    void userSwipedCell(UITableViewCell& cell, bool open, double now);
+    // Shuts a revealed Delete button; answers whether one was revealed.
+    bool closeRevealedDeletion(double now);
     void commitDeletionOfCell(UITableViewCell& cell);
 
     void layoutSubviews() override;

@@ -1,13 +1,22 @@
 #include "platform/views/UITableViewCell.h"
 
 #include "platform/ClassRegistry.h"
+#include "platform/animation/ScrollPhysics.h"
 #include "platform/views/UITableView.h"
+
+#include <algorithm>
 
 DF_REGISTER_CLASS(UITableViewCell, UIView);
 
 namespace {
 constexpr CGFloat kEditControlWidth = 38;
-constexpr CGFloat kDeleteConfirmationWidth = 82;
+// The phone's colour for destructive actions.
+const UIColor kDestructiveRed{1, 59.0 / 255, 48.0 / 255, 1};
+
+double easeOut(double fraction) {
+    const double f = std::clamp(fraction, 0.0, 1.0);
+    return 1 - (1 - f) * (1 - f) * (1 - f);
+}
 constexpr CGFloat kAccessoryWidth = 32;
 constexpr CGFloat kMargin = 15;
 } // namespace
@@ -41,7 +50,7 @@ UITableViewCell::UITableViewCell(UITableViewCellStyle style,
         },
         UIControlEventTouchUpInside);
     deleteConfirmation_->setTitleForState("Delete", UIControlStateNormal);
-    deleteConfirmation_->setBackgroundColor(UIColor::redColor());
+    deleteConfirmation_->setBackgroundColor(kDestructiveRed);
     deleteConfirmation_->setHidden(true);
     deleteConfirmation_->addHandlerForControlEvents(
         [](const std::shared_ptr<UIControl>& sender) {
@@ -65,7 +74,33 @@ void UITableViewCell::setEditing(bool editing) {
 }
 
 void UITableViewCell::setShowingDeleteConfirmation(bool showing) {
-    deleteConfirmation_->setHidden(!showing);
+    stopMoving();
+    showingDelete_ = showing;
+    setSwipeOffset(showing ? -kDeleteConfirmationWidth : 0);
+}
+
+void UITableViewCell::snapDeleteConfirmation(bool showing, double now) {
+    showingDelete_ = showing;
+    snapStart_ = now;
+    snapFrom_ = swipeOffset_;
+    startMoving();
+}
+
+bool UITableViewCell::stepTo(double now) {
+    const double f = (now - snapStart_) / kSnapDuration;
+    const CGFloat target = showingDelete_ ? -kDeleteConfirmationWidth : 0;
+    swipeOffset_ = snapFrom_ + (target - snapFrom_) * static_cast<CGFloat>(easeOut(f));
+    deleteConfirmation_->setHidden(swipeOffset_ >= 0);
+    setNeedsLayout();
+    return f < 1;
+}
+
+void UITableViewCell::setSwipeOffset(CGFloat offset) {
+    const CGFloat open = -kDeleteConfirmationWidth;
+    swipeOffset_ = offset >= open ? std::min<CGFloat>(0, offset)
+                                  : open + static_cast<CGFloat>(ScrollPhysics::rubberBand(
+                                               offset - open, bounds().width()));
+    deleteConfirmation_->setHidden(swipeOffset_ >= 0);
     setNeedsLayout();
 }
 
@@ -81,10 +116,14 @@ void UITableViewCell::layoutSubviews() {
         editControl_->setFrame(CGRectMake(0, 0, kEditControlWidth, b.height()));
         left = kEditControlWidth;
     }
-    if (isShowingDeleteConfirmation()) {
-        right -= kDeleteConfirmationWidth;
-        deleteConfirmation_->setFrame(CGRectMake(right, 0, kDeleteConfirmationWidth, b.height()));
-    } else if (accessoryType_ != UITableViewCellAccessoryType::None && !editing_) {
+    if (swipeOffset_ < 0) {
+        // The content slides aside whole; the button fills the room it leaves.
+        deleteConfirmation_->setFrame(
+            CGRectMake(b.width() + swipeOffset_, 0, -swipeOffset_, b.height()));
+        left += swipeOffset_;
+        right += swipeOffset_;
+    }
+    if (accessoryType_ != UITableViewCellAccessoryType::None && !editing_ && swipeOffset_ == 0) {
         right -= kAccessoryWidth;
     }
     contentView_->setFrame(CGRectMake(left, 0, std::max<CGFloat>(0, right - left), b.height()));

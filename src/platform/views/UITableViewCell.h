@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/UIMotion.h"
 #include "platform/views/UIButton.h"
 #include "platform/views/UILabel.h"
 
@@ -12,8 +13,13 @@ enum class UITableViewCellSelectionStyle { None = 0, Blue = 1, Gray = 2, Default
 enum class UITableViewCellAccessoryType { None = 0, DisclosureIndicator = 1, Checkmark = 3 };
 enum class UITableViewCellEditingStyle { None = 0, Delete = 1, Insert = 2 };
 
-class UITableViewCell : public UIView {
+// A table row. A leftward swipe slides its content aside over the Delete button, following the
+// finger, and snaps open or shut when let go.
+class UITableViewCell : public UIView, public UIMotion {
   public:
+    static constexpr CGFloat kDeleteConfirmationWidth = 82;
+    static constexpr double kSnapDuration = 0.25;
+
     explicit UITableViewCell(UITableViewCellStyle style = UITableViewCellStyle::Default,
                              std::optional<std::string> reuseIdentifier = std::nullopt);
 
@@ -32,10 +38,20 @@ class UITableViewCell : public UIView {
     void setAccessoryType(UITableViewCellAccessoryType t) { accessoryType_ = t; }
     bool isSelected() const { return selected_; }
     void setSelected(bool selected) { selected_ = selected; }
+    // Shown while a finger holds the row, before it is selected (or not).
+    bool isHighlighted() const { return highlighted_; }
+    void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
     bool isEditing() const { return editing_; }
     void setEditing(bool editing);
-    bool isShowingDeleteConfirmation() const { return !deleteConfirmation_->isHidden(); }
+    // Whether Delete is revealed or on its way to it; setting it moves the row there at once.
+    bool isShowingDeleteConfirmation() const { return showingDelete_; }
     void setShowingDeleteConfirmation(bool showing);
+    // Slides the row open or shut from where it is, starting at `now`.
+    void snapDeleteConfirmation(bool showing, double now);
+    // How far the content is slid left of its place (negative), as the finger or a snap put it.
+    CGFloat swipeOffset() const { return swipeOffset_; }
+    // A finger swiping: the content follows, stretching beyond the Delete button's width.
+    void setSwipeOffset(CGFloat offset);
     const std::shared_ptr<UIButton>& editControl() const { return editControl_; }
     const std::shared_ptr<UIButton>& deleteConfirmationButton() const {
         return deleteConfirmation_;
@@ -50,6 +66,7 @@ class UITableViewCell : public UIView {
     UITableView* tableView() const;
 
     virtual void prepareForReuse() {}
+    bool stepTo(double now) override;
     void layoutSubviews() override;
     std::string kind() const override { return "cell"; }
     std::optional<std::string> effectiveAccessibilityLabel() const override;
@@ -65,6 +82,11 @@ class UITableViewCell : public UIView {
     UITableViewCellSelectionStyle selectionStyle_ = UITableViewCellSelectionStyle::Default;
     UITableViewCellAccessoryType accessoryType_ = UITableViewCellAccessoryType::None;
     bool selected_ = false;
+    bool highlighted_ = false;
     bool editing_ = false;
+    bool showingDelete_ = false;
+    CGFloat swipeOffset_ = 0;
+    double snapStart_ = 0;
+    CGFloat snapFrom_ = 0;
     SelectionTrigger selectionTrigger_;
 };
