@@ -1,6 +1,7 @@
 #include "host-qt/PhoneWindow.h"
 
 #include "host-qt/Accessibility.h"
+#include "platform/animation/UIMotion.h"
 #include "platform/application/UIApplication.h"
 
 #include <QPaintEvent>
@@ -14,7 +15,8 @@ const QColor kLetterbox(40, 40, 43);
 
 PhoneWindow::PhoneWindow()
     : clock_([this] {
-          onlyTimeMoved_ = true;
+          // A list coasting or a row snapping changes the platform, not only the clock.
+          onlyTimeMoved_ = !UIMotion::anyRunning();
           update();
       }),
       overlay_(*this, [this] { caughtUp(); }),
