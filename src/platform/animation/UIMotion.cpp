@@ -16,7 +16,7 @@ UIMotion::~UIMotion() {
 }
 
 void UIMotion::startMoving() {
-    if (std::ranges::find(running(), this) == running().end()) {
+    if (std::find(running().begin(), running().end(), this) == running().end()) {
         running().push_back(this);
     }
 }
@@ -32,7 +32,8 @@ bool UIMotion::anyRunning() {
 void UIMotion::stepAllTo(double now) {
     // Copy: a step may start or stop other motions (a value change that an app answers).
     for (UIMotion* motion : std::vector(running())) {
-        if (std::ranges::find(running(), motion) != running().end() && !motion->stepTo(now)) {
+        if (std::find(running().begin(), running().end(), motion) != running().end() &&
+            !motion->stepTo(now)) {
             motion->stopMoving();
         }
     }

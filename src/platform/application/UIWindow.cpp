@@ -156,8 +156,9 @@ void UIWindow::touchMove(CGPoint point) {
 
 CGPoint UIWindow::releaseVelocity(double now) const {
     const auto& samples = tracking_.samples;
-    const auto first = std::ranges::find_if(
-        samples, [&](const Sample& s) { return s.time >= now - kVelocityWindow; });
+    const auto first = std::find_if(samples.begin(), samples.end(), [&](const Sample& s) {
+        return s.time >= now - kVelocityWindow;
+    });
     if (first == samples.end()) {
         return {0, 0};
     }
