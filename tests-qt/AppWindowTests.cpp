@@ -193,6 +193,40 @@ TEST_F(AppWindowTest, EditModeRotatesTheFilledTilesBetweenFrames) {
     EXPECT_FALSE(window().clock().isRunning());
 }
 
+// Pixels of the system tint's blue (the cart icons) in the rect.
+int bluePixels(const QImage& image, const QRectF& rect) {
+    int count = 0;
+    const QRect r = rect.toAlignedRect().intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.blue() > c.red() + 80 && c.blue() > c.green() + 40;
+        }
+    }
+    return count;
+}
+
+TEST_F(AppWindowTest, TheRecipePageSlidesInWithItsCartButtons) {
+    clickTab("Search");
+    typeInto(*find("Search recipes"), "egg");
+    click(*findKind("barButton", "Search"));
+    waitForSlides();
+    click(*find("Scrambled eggs"));
+    auto nav = std::dynamic_pointer_cast<UINavigationController>(
+        findKind("navigationBar", "Navigation bar")->superview()->viewController());
+    ASSERT_TRUE(nav && nav->transition());
+    const double begin = nav->transition()->beginTime;
+    const auto cart = find("Cart", {"Egg (2)"});
+    ASSERT_TRUE(cart);
+    const CGRect r = cart->convertRectToView(cart->bounds(), nullptr);
+    const QRectF place(r.minX(), r.minY(), r.width(), r.height());
+    // Near the end of the slide the page stands all but in place: its rows show their icons.
+    const QImage late = renderAt(begin + UINavigationController::kTransitionDuration * 0.9);
+    EXPECT_GT(bluePixels(late, place.adjusted(-4, 0, 4, 0)), 20);
+    waitForSlides();
+    EXPECT_GT(bluePixels(grab(), place), 20);
+}
+
 // The Overview's typical path, by mouse and keyboard.
 TEST_F(AppWindowTest, SearchOpenARecipeCollectItAndCheckOut) {
     clickTab("Search");

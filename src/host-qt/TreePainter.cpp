@@ -2,6 +2,7 @@
 
 #include "host-qt/ViewLooks.h"
 #include "platform/application/UIApplication.h"
+#include "platform/controllers/UINavigationBar.h"
 #include "platform/controllers/UINavigationController.h"
 
 #include <QRegion>
@@ -194,6 +195,17 @@ void TreePainter::paintLayer(PaintContext& ctx, UIView& view) {
 }
 
 void TreePainter::paintSubviews(PaintContext& ctx, UIView& view) {
+    if (auto* bar = dynamic_cast<UINavigationBar*>(&view); bar && bar->itemChange()) {
+        auto* container = bar->superview();
+        auto nav =
+            container
+                ? std::dynamic_pointer_cast<UINavigationController>(container->viewController())
+                : nullptr;
+        if (nav && nav->isTransitioning(ctx.now)) {
+            paintBarCrossFade(ctx, *bar);
+            return;
+        }
+    }
     auto nav = std::dynamic_pointer_cast<UINavigationController>(view.viewController());
     const bool sliding = nav && nav->isTransitioning(ctx.now);
     const auto slidingTo = sliding ? nav->transition()->to.lock() : nullptr;
@@ -208,6 +220,29 @@ void TreePainter::paintSubviews(PaintContext& ctx, UIView& view) {
         } else {
             paintView(ctx, *sub);
         }
+    }
+}
+
+// The new item's titles and buttons fade in from the side the screen comes from; the old
+// item's, as the bar kept them, fade out towards the other side.
+void TreePainter::paintBarCrossFade(PaintContext& ctx, UINavigationBar& bar) {
+    const auto& change = *bar.itemChange();
+    const double e =
+        easeOut((ctx.now - change.beginTime) / UINavigationController::kTransitionDuration);
+    const double shift = bar.bounds().width() / 3 * (change.push ? 1 : -1);
+    auto faded = [&](UIView& view, double opacity, double dx) {
+        ctx.painter.save();
+        ctx.painter.setOpacity(ctx.painter.opacity() * opacity);
+        ctx.painter.translate(dx, 0);
+        paintView(ctx, view);
+        ctx.painter.restore();
+    };
+    for (const auto& view : change.leaving) {
+        faded(*view, 1 - e, -shift * e);
+    }
+    const auto subviews = bar.subviews();
+    for (const auto& sub : subviews) {
+        faded(*sub, e, shift * (1 - e));
     }
 }
 

@@ -8,12 +8,14 @@
 #include <QPainter>
 
 class UIView;
+class UINavigationBar;
 class UINavigationController;
 
 // Paints the application's windows, bottom to top, the way they are at one media time (white
 // where they leave anything uncovered): every
 // visible view with its layer's presentation transform, its clip and the look of its kind;
-// navigation pushes and pops slide while they run; the status bar lies over the main window.
+// navigation pushes and pops slide while they run, and their bars cross-fade the titles and
+// buttons; the status bar lies over the main window.
 class TreePainter {
   public:
     // `fieldOverlayShown`: a live line edit covers the focused text field, so its text is not
@@ -29,6 +31,7 @@ class TreePainter {
     void paintLayer(PaintContext& ctx, UIView& view);
     void paintSubviews(PaintContext& ctx, UIView& view);
     void paintSlide(PaintContext& ctx, UINavigationController& nav, UIView& to);
+    void paintBarCrossFade(PaintContext& ctx, UINavigationBar& bar);
 
     ImageCache images_;
     LayerCache layers_;

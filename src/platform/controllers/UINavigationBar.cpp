@@ -36,9 +36,14 @@ UINavigationBarAppearance& UINavigationBar::appearance() {
     return shared;
 }
 
-UINavigationBar::UINavigationBar()
-    : backButton_(std::make_shared<UIButton>()), titleLabel_(std::make_shared<UILabel>()) {
+UINavigationBar::UINavigationBar() {
     setAccessibilityLabel("Navigation bar");
+    makeBackButton();
+    makeTitleLabel();
+}
+
+void UINavigationBar::makeBackButton() {
+    backButton_ = std::make_shared<UIButton>();
     backButton_->setHidden(true);
     backButton_->addHandlerForControlEvents(
         [](const std::shared_ptr<UIControl>& sender) {
@@ -48,10 +53,14 @@ UINavigationBar::UINavigationBar()
             }
         },
         UIControlEventTouchUpInside);
+    insertSubviewAtIndex(backButton_, 0);
+}
+
+void UINavigationBar::makeTitleLabel() {
+    titleLabel_ = std::make_shared<UILabel>();
     titleLabel_->setTextAlignment(NSTextAlignment::Center);
     titleLabel_->setBold(true);
-    addSubview(backButton_);
-    addSubview(titleLabel_);
+    insertSubviewAtIndex(titleLabel_, 1);
 }
 
 UIColor UINavigationBar::barTintColor() const {
@@ -69,6 +78,31 @@ void UINavigationBar::showItem(const std::shared_ptr<UINavigationItem>& item,
     item_ = item;
     backTitle_ = std::move(backTitle);
     refresh();
+}
+
+void UINavigationBar::showItemAnimated(const std::shared_ptr<UINavigationItem>& item,
+                                       std::optional<std::string> backTitle, bool push,
+                                       double beginTime) {
+    // The shown views leave as they are (texts, frames); the new item gets views of its own.
+    ItemChange change{{}, push, beginTime};
+    auto leave = [&](const std::shared_ptr<UIView>& view) {
+        view->removeFromSuperview();
+        if (!view->isHidden()) {
+            change.leaving.push_back(view);
+        }
+    };
+    leave(backButton_);
+    leave(titleLabel_);
+    for (auto* views : {&left_, &right_}) {
+        for (const auto& v : *views) {
+            leave(v);
+        }
+        views->clear();
+    }
+    makeBackButton();
+    makeTitleLabel();
+    change_ = std::move(change);
+    showItem(item, std::move(backTitle));
 }
 
 void UINavigationBar::refresh() {

@@ -31,9 +31,22 @@ class UINavigationBar : public UIView {
 
     UINavigationBar();
 
+    // What the bar showed before a push or pop: drawn fading out while the new item fades in,
+    // in no view tree, so it takes no touches and no script or screen reader meets it.
+    struct ItemChange {
+        std::vector<std::shared_ptr<UIView>> leaving;
+        bool push = true;
+        double beginTime = 0;
+    };
+
     // The back title is absent on the root screen.
     void showItem(const std::shared_ptr<UINavigationItem>& item,
                   std::optional<std::string> backTitle);
+    // As showItem, keeping what was shown as the leaving side of a cross-fade from `beginTime`.
+    void showItemAnimated(const std::shared_ptr<UINavigationItem>& item,
+                          std::optional<std::string> backTitle, bool push, double beginTime);
+    const std::optional<ItemChange>& itemChange() const { return change_; }
+    void endItemChange() { change_.reset(); }
     void setBackAction(std::function<void()> action) { backAction_ = std::move(action); }
     // Re-reads titles and buttons of the shown item (they may change at any time).
     void refresh();
@@ -48,6 +61,9 @@ class UINavigationBar : public UIView {
     std::string kind() const override { return "navigationBar"; }
 
   private:
+    void makeBackButton();
+    void makeTitleLabel();
+
     std::shared_ptr<UINavigationItem> item_;
     std::optional<std::string> backTitle_;
     std::shared_ptr<UIButton> backButton_;
@@ -56,4 +72,5 @@ class UINavigationBar : public UIView {
     std::vector<std::shared_ptr<UIBarButtonItemView>> left_;
     std::vector<std::shared_ptr<UIBarButtonItemView>> right_;
     std::function<void()> backAction_;
+    std::optional<ItemChange> change_;
 };

@@ -74,14 +74,19 @@ void UINavigationController::viewDidLayoutSubviews() {
     updateBar();
 }
 
-void UINavigationController::updateBar() {
+void UINavigationController::updateBar(std::optional<bool> slidePush, double beginTime) {
     auto top = topViewController();
     const auto& stack = viewControllers();
     std::optional<std::string> back;
     if (stack.size() > 1) {
         back = backTitleFor(*stack[stack.size() - 2]);
     }
-    bar_->showItem(top ? top->navigationItem() : nullptr, back);
+    auto item = top ? top->navigationItem() : nullptr;
+    if (slidePush) {
+        bar_->showItemAnimated(item, back, *slidePush, beginTime);
+    } else {
+        bar_->showItem(item, back);
+    }
 }
 
 std::vector<std::shared_ptr<UIViewController>>
@@ -118,11 +123,21 @@ void UINavigationController::show(const std::shared_ptr<UIViewController>& from,
     if (onScreen && to) {
         to->endAppearanceTransition(true, animated);
     }
-    if (animated && onScreen && from && to) {
-        transition_ = Transition{from->view(), to->view(), push, CACurrentMediaTime()};
+    const bool slides = animated && onScreen && from && to;
+    const double now = CACurrentMediaTime();
+    if (slides) {
+        updateBar(push, now);
+    } else {
+        updateBar();
+    }
+    if (isViewLoaded()) {
+        // The incoming screen is laid out now, not on the next frame, so the slide draws it whole.
+        view()->layoutIfNeeded();
+    }
+    if (slides) {
+        transition_ = Transition{from->view(), to->view(), push, now};
         transitioning().insert(this);
     }
-    updateBar();
 }
 
 void UINavigationController::pushViewControllerAnimated(
@@ -169,6 +184,17 @@ void UINavigationController::popToRootViewControllerAnimated(bool animated) {
     if (!viewControllers().empty()) {
         popToViewControllerAnimated(viewControllers().front(), animated);
     }
+}
+
+void UINavigationController::viewDidDisappear(bool animated) {
+    UIViewController::viewDidDisappear(animated);
+    finishTransition();
+}
+
+void UINavigationController::finishTransition() {
+    transition_.reset();
+    transitioning().erase(this);
+    bar_->endItemChange();
 }
 
 bool UINavigationController::isTransitioning(double now) const {

@@ -8,7 +8,8 @@ class UINavigationController : public UIViewController {
   public:
     static constexpr double kTransitionDuration = 0.3;
 
-    // A push or pop in progress, for the host to slide; the platform has already swapped views.
+    // A push or pop in progress, for the host to slide; the platform has already swapped views
+    // and laid out the incoming screen, so its first frame shows it whole.
     struct Transition {
         std::weak_ptr<UIView> from;
         std::weak_ptr<UIView> to;
@@ -41,9 +42,12 @@ class UINavigationController : public UIViewController {
     const std::optional<Transition>& transition() const { return transition_; }
     bool isTransitioning(double now) const;
     static bool anyTransitionRunning(double now);
+    // Ends a slide at once (the stack left the screen mid-slide, as when another tab is chosen).
+    void finishTransition();
 
     void loadView() override;
     void viewDidLayoutSubviews() override;
+    void viewDidDisappear(bool animated) override;
 
   protected:
     std::vector<std::shared_ptr<UIViewController>> childrenAppearingWithParent() const override;
@@ -53,7 +57,8 @@ class UINavigationController : public UIViewController {
     void show(const std::shared_ptr<UIViewController>& from,
               const std::shared_ptr<UIViewController>& to, bool push, bool animated,
               const std::function<void()>& changeStack);
-    void updateBar();
+    // Shows the top screen's item; a slide (push or pop) from `beginTime` cross-fades it.
+    void updateBar(std::optional<bool> slidePush = std::nullopt, double beginTime = 0);
 
     std::shared_ptr<UINavigationBar> bar_ = std::make_shared<UINavigationBar>();
     std::optional<Transition> transition_;
