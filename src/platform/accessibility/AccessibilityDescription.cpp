@@ -170,15 +170,16 @@ AccessibilityDescription describeForAccessibility(const UIView& view) {
     d.accessory = accessoryOf(view);
     d.states = statesOf(view);
     const auto* field = dynamic_cast<const UITextField*>(&view);
-    const auto shown = field ? nonEmpty(field->text()) : nonEmpty(view.displayedText());
+    // A hidden text shows, and is heard, as bullets.
+    const auto shown =
+        field ? nonEmpty(field->isSecureTextEntry() ? maskedText(field->text()) : field->text())
+              : nonEmpty(view.displayedText());
     if (shown && shown != d.name) {
         d.shownText = shown;
     }
     switch (d.role) {
     case AccessibilityRole::TextField:
-        d.value = field && field->isSecureTextEntry() ? maskedText(field->text())
-                  : field                             ? field->text()
-                                                      : "";
+        d.value = shown.value_or("");
         break;
     case AccessibilityRole::Slider:
     case AccessibilityRole::DatePicker:
