@@ -39,11 +39,6 @@ Qt::InputMethodHints hintsFor(const UITextField& field) {
     }
     return hints;
 }
-
-std::shared_ptr<UITextField> focusedField() {
-    auto field = std::dynamic_pointer_cast<UITextField>(UIResponder::currentFirstResponder());
-    return field && field->window() && field->isVisibleInHierarchy() ? field : nullptr;
-}
 } // namespace
 
 TextOverlay::TextOverlay(QWidget& host, std::function<void()> afterEdit)
@@ -68,7 +63,7 @@ TextOverlay::~TextOverlay() {
 }
 
 void TextOverlay::sync() {
-    auto field = focusedField();
+    auto field = UIApplication::sharedApplication()->keyboardField();
     if (!field) {
         detach();
         return;

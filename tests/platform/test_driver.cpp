@@ -96,7 +96,7 @@ TEST_F(DriverTest, AnAlertCoversTheScreenUntilItIsAnswered) {
 TEST_F(DriverTest, TypeSendsOneDelegateCallPerGraphemeCluster) {
     const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467"; // 8 UTF-16 units
     auto run = runScript("type x\n");
-    EXPECT_EQ(run.err, "line 1: no focused text field (tap one first)\n");
+    EXPECT_EQ(run.err, "line 1: no field has the keyboard\n");
 
     run =
         runScript("tap Name\ntype \"Pa\\U0001F468\\u200D\\U0001F469\\u200D\\U0001F467e\\u0301\"\n");
@@ -110,7 +110,7 @@ TEST_F(DriverTest, TypeSendsOneDelegateCallPerGraphemeCluster) {
     run = runScript("delete 2\nreturn\nreturn\n");
     EXPECT_EQ(changes.size(), 6u);
     EXPECT_EQ(app.plan->fieldDelegate->returns, 1);
-    EXPECT_EQ(run.err, "line 3: no focused text field (tap one first)\n");
+    EXPECT_EQ(run.err, "line 3: no field has the keyboard\n");
 }
 
 TEST_F(DriverTest, BrokenUtf8ReachesTheFieldAsTypedBytes) {

@@ -14,10 +14,6 @@ CGSize& screen() {
     return size;
 }
 
-std::shared_ptr<UITextField> focusedField() {
-    return std::dynamic_pointer_cast<UITextField>(UIResponder::currentFirstResponder());
-}
-
 void refreshBars(UIView& view) {
     if (auto* bar = dynamic_cast<UINavigationBar*>(&view)) {
         bar->refresh();
@@ -41,12 +37,19 @@ void UIApplication::setScreenSize(CGSize size) {
 }
 
 void UIApplication::addWindow(const std::shared_ptr<UIWindow>& window) {
-    if (window && std::find(windows_.begin(), windows_.end(), window) == windows_.end()) {
-        windows_.push_back(window);
+    if (!window || std::find(windows_.begin(), windows_.end(), window) != windows_.end()) {
+        return;
     }
+    // A window that comes over the focused view takes the keyboard away from it.
+    if (auto focused = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
+        focused && focused->window() != window.get()) {
+        focused->endEditing(true);
+    }
+    windows_.push_back(window);
 }
 
-void UIApplication::removeWindow(const UIWindow& window) {
+void UIApplication::removeWindow(UIWindow& window) {
+    window.endEditing(true);
     std::erase_if(windows_, [&](const auto& w) { return w.get() == &window; });
 }
 
@@ -107,8 +110,13 @@ void UIApplication::scrollWheel(CGPoint point, CGFloat dy, WheelScroll how) {
     layoutIfNeeded();
 }
 
+std::shared_ptr<UITextField> UIApplication::keyboardField() const {
+    auto field = std::dynamic_pointer_cast<UITextField>(UIResponder::currentFirstResponder());
+    return field && field->window() && field->isVisibleInHierarchy() ? field : nullptr;
+}
+
 bool UIApplication::sendToFocusedField(const std::function<void(UITextField&)>& keystroke) {
-    auto field = focusedField();
+    auto field = keyboardField();
     if (!field) {
         return false;
     }

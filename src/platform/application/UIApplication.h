@@ -49,7 +49,7 @@ class UIApplication : public UIResponder {
     // Windows bottom to top; the top one takes the input.
     const std::vector<std::shared_ptr<UIWindow>>& windows() const { return windows_; }
     void addWindow(const std::shared_ptr<UIWindow>& window);
-    void removeWindow(const UIWindow& window);
+    void removeWindow(UIWindow& window);
     std::shared_ptr<UIWindow> keyWindow() const;
     std::shared_ptr<UIWindow> mainWindow() const;
 
@@ -62,7 +62,10 @@ class UIApplication : public UIResponder {
     // glide there; a touchpad's many small steps (already smooth) move the content at once.
     enum class WheelScroll { Jump, Glide };
     void scrollWheel(CGPoint point, CGFloat dy, WheelScroll how = WheelScroll::Jump);
-    // Keystrokes go to the focused text field; the answer says whether one took them.
+    // Keystrokes go to the focused text field while a person can see it; the answer says
+    // whether one took them. A field whose view left its window, or that a newer window
+    // covers, has given up the focus.
+    std::shared_ptr<UITextField> keyboardField() const;
     bool typeText(const std::string& text);
     bool pressDelete();
     bool pressReturn();

@@ -57,11 +57,7 @@ std::string number(double value) {
     return buffer;
 }
 
-std::shared_ptr<UITextField> focusedField() {
-    return std::dynamic_pointer_cast<UITextField>(UIResponder::currentFirstResponder());
-}
-
-const char* const kNoField = "no focused text field (tap one first)";
+const char* const kNoField = "no field has the keyboard";
 } // namespace
 
 CommandExecutor::CommandExecutor(UIApplication& app, DriverHooks hooks)
@@ -197,7 +193,7 @@ StepOutcome CommandExecutor::run(const SwipeDeleteCommand& c) {
 }
 
 StepOutcome CommandExecutor::run(const TypeCommand& c) {
-    if (!focusedField()) {
+    if (!app_.keyboardField()) {
         return failed(kNoField);
     }
     const auto keys = keystrokesFor(c.text);
@@ -211,17 +207,22 @@ StepOutcome CommandExecutor::run(const TypeCommand& c) {
 }
 
 StepOutcome CommandExecutor::run(const DeleteCommand& c) {
+    if (!app_.keyboardField()) {
+        return failed(kNoField);
+    }
     for (long i = 0; i < c.count; ++i) {
         if (!app_.pressDelete()) {
-            return failed(i == 0 ? kNoField
-                                 : "the field lost focus after " + std::to_string(i) + " of " +
-                                       std::to_string(c.count) + " deletes");
+            return failed("the field lost focus after " + std::to_string(i) + " of " +
+                          std::to_string(c.count) + " deletes");
         }
     }
     return done();
 }
 
 StepOutcome CommandExecutor::run(const ReturnCommand&) {
+    if (!app_.keyboardField()) {
+        return failed(kNoField);
+    }
     return app_.pressReturn() ? done() : failed(kNoField);
 }
 

@@ -17,8 +17,12 @@ bool UIResponder::becomeFirstResponder() {
 }
 
 bool UIResponder::resignFirstResponder() {
-    dropFocus();
+    forceResignFirstResponder();
     return true;
+}
+
+void UIResponder::forceResignFirstResponder() {
+    dropFocus();
 }
 
 bool UIResponder::isFirstResponder() const {
@@ -48,7 +52,4 @@ void UIResponder::dropFocus() {
     }
 }
 
-void UIResponder::clearFocus() {
-    focus().reset();
-}
 DF_REGISTER_CLASS(UIResponder, NSObject);

@@ -38,17 +38,23 @@ bool UITextField::resignFirstResponder() {
     if (!isFirstResponder()) {
         return true;
     }
-    auto d = delegate();
-    if (d && !d->textFieldShouldEndEditing(*this)) {
+    if (auto d = delegate(); d && !d->textFieldShouldEndEditing(*this)) {
         return false;
+    }
+    forceResignFirstResponder();
+    return true;
+}
+
+void UITextField::forceResignFirstResponder() {
+    if (!isFirstResponder()) {
+        return;
     }
     dropFocus();
     editing_ = false;
-    if (d) {
+    if (auto d = delegate()) {
         d->textFieldDidEndEditing(*this);
     }
     sendActionsForControlEvents(UIControlEventEditingDidEnd);
-    return true;
 }
 
 bool UITextField::replaceRange(NSRange range, const std::string& replacement) {

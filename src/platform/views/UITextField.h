@@ -66,6 +66,7 @@ class UITextField : public UIControl {
     bool canBecomeFirstResponder() const override { return isEnabled(); }
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
+    void forceResignFirstResponder() override;
     NSRange selectedRange() const { return selection_; }
     void setSelectedRange(NSRange range);
 

@@ -101,11 +101,19 @@ void UIView::insertSubviewAtIndex(const std::shared_ptr<UIView>& view, std::size
 }
 
 void UIView::removeFromSuperview() {
+    if (!superview_) {
+        return;
+    }
+    auto self = sharedAs<UIView>(); // keep alive while detaching
+    if (window_) {
+        // Keystrokes must not reach a field nobody can see.
+        endEditing(true);
+    }
+    // Ending editing runs the app's delegates, which may have moved the view already.
     UIView* parent = superview_;
     if (!parent) {
         return;
     }
-    auto self = sharedAs<UIView>(); // keep alive while detaching
     std::erase(parent->subviews_, self);
     superview_ = nullptr;
     didMoveToSuperview();
@@ -259,11 +267,11 @@ bool UIView::endEditing(bool force) {
     if (!view || !view->isDescendantOfView(*this)) {
         return true;
     }
-    const bool resigned = view->resignFirstResponder();
-    if (!resigned && force) {
-        clearFocus();
+    if (!force) {
+        return view->resignFirstResponder();
     }
-    return resigned || force;
+    view->forceResignFirstResponder();
+    return true;
 }
 
 void UIView::setViewController(const std::shared_ptr<UIViewController>& controller) {

@@ -98,7 +98,8 @@ class UIView : public UIResponder {
     // Whether the view, its ancestors and its layer make it visible at all.
     bool isVisibleInHierarchy() const;
 
-    // Ends editing of the first responder if it is the receiver or inside it.
+    // Ends editing of the first responder if it is the receiver or inside it; with `force` the
+    // responder is not asked. A view that leaves its window ends editing so, first.
     bool endEditing(bool force);
 
     // The controller whose root view this is, for the responder chain.
