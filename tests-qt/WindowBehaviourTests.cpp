@@ -155,6 +155,9 @@ TEST_F(WindowBehaviourTest, ResizingScalesTheWholePhoneUniformly) {
     }
     click(*find("Start"));
     EXPECT_TRUE(tile->layer().animationForKey("rotation"));
+    QAccessibleInterface* start = accessible("Start");
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->rect(), QRect(window().mapToGlobal(QPoint(40, 83 + 80)), QSize(200, 88)));
     // The line edit over a field being edited is scaled with it (in the last, 750 × 1500).
     click(*field);
     ASSERT_TRUE(window().textOverlay().isShown());
