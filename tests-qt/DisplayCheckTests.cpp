@@ -84,10 +84,10 @@ ProgramRun runWith(const std::string& environment, const std::string& command,
     if (onTerminal) {
         return runOnTerminal(program + " 2>&1");
     }
-    // One file per test: ctest runs the tests of this file side by side.
-    const std::string errors = ::testing::TempDir() + "dishfolio-display-" +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                               ".txt";
+    // One file per process: ctest runs the tests of this file side by side, and other builds'
+    // suites may run at the same time.
+    const std::string errors =
+        ::testing::TempDir() + "dishfolio-display-" + std::to_string(::getpid()) + ".txt";
     const int status = std::system((program + " </dev/null >/dev/null 2>'" + errors + "'").c_str());
     std::stringstream text;
     text << std::ifstream(errors).rdbuf();
