@@ -192,6 +192,7 @@ TEST_F(WindowBehaviourTest, TheStatusBarShowsTheTimeOfDay) {
                 shown == StatusBarClock::timeOfDay(after));
     EXPECT_TRUE(window().statusBarClock().isWaiting());
     EXPECT_LE(window().statusBarClock().waitMs(), StatusBarClock::msToNextMinute(before));
+    window().statusBarClock().stop();
 
     auto barAt = [&](TimeOfDay time) {
         window().deliver([&] { UIApplication::sharedApplication()->setStatusBarTime(time); });

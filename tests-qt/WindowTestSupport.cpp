@@ -25,6 +25,9 @@ void WindowTest::SetUp() {
         focused->resignFirstResponder();
     }
     UIApplication::sharedApplication()->resetForTesting();
+    // One time of day throughout, so pictures taken a minute apart still compare.
+    window().statusBarClock().stop();
+    UIApplication::sharedApplication()->setStatusBarTime(TimeOfDay{});
     window().resize(PhoneWindow::kInitialWidth, PhoneWindow::kInitialHeight);
     window().show();
     window().activateWindow();

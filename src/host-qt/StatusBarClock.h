@@ -14,6 +14,8 @@ class StatusBarClock {
 
     // Passes the time now and sets the timer for the next minute.
     void start();
+    // No more readings until the next start (tests keep one time on screen).
+    void stop() { timer_.stop(); }
     bool isWaiting() const { return timer_.isActive(); }
     int waitMs() const { return timer_.interval(); }
 
