@@ -6,7 +6,7 @@ packages="g++ clang cmake ninja-build pkg-config libgtest-dev libgmock-dev libbe
 libicu-dev libjpeg62-turbo-dev libturbojpeg0-dev libpng-dev libfreetype-dev fonts-font-awesome
 libpugixml-dev qt6-base-dev xvfb xauth libclang-rt-14-dev desktop-file-utils
 dbus at-spi2-core python3-pyatspi
-emscripten dpkg-dev icu-devtools xz-utils chromium"
+emscripten dpkg-dev icu-devtools xz-utils chromium locales"
 # The browser tests install their node modules with npm; a Node.js that is not Debian's brings
 # its own npm.
 command -v npm >/dev/null 2>&1 || packages="$packages npm"
@@ -17,10 +17,15 @@ for p in $packages; do
         missing="$missing $p"
     fi
 done
-[ -z "$missing" ] && exit 0
-
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-echo "Installing:$missing"
-$sudo apt-get update -qq
-# shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    $sudo apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+fi
+
+# A locale that writes decimals with a comma, for the tests that the app's texts do not follow it.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

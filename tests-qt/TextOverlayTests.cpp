@@ -106,7 +106,8 @@ TEST_F(TextOverlayTest, SensitiveFieldsAskForNoPredictionsAndNoMemory) {
     const Qt::InputMethodHints hints = edit->inputMethodHints();
     EXPECT_TRUE(hints.testFlag(Qt::ImhSensitiveData));
     EXPECT_TRUE(hints.testFlag(Qt::ImhNoPredictiveText));
-    EXPECT_TRUE(hints.testFlag(Qt::ImhNoAutoUppercase));
+    // A name on a card is typed with sentence capitals like any other text.
+    EXPECT_FALSE(hints.testFlag(Qt::ImhNoAutoUppercase));
 }
 
 TEST_F(TextOverlayTest, KeysReachingTheWindowGoToTheFocusedField) {

@@ -1,4 +1,5 @@
 #include "host-qt/WindowScript.h"
+#include "support/CommaLocale.h"
 
 #include <QImage>
 #include <QStringList>
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,13 +16,18 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs the real `dishfolio --script` offscreen in a scratch folder; answers its exit status.
-int runScript(const fs::path& dir, const std::string& script) {
+int runScript(const fs::path& dir, const std::string& script, const std::string& environment = {}) {
     std::ofstream(dir / "script") << script;
-    const std::string command = "cd '" + dir.string() +
-                                "' && QT_QPA_PLATFORM=offscreen '" DISHFOLIO_BINARY
+    const std::string command = "cd '" + dir.string() + "' && " + environment +
+                                " QT_QPA_PLATFORM=offscreen '" DISHFOLIO_BINARY
                                 "' --script script >out 2>err";
     const int raw = std::system(command.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class WindowScriptRun : public ::testing::Test {
@@ -49,6 +56,19 @@ TEST_F(WindowScriptRun, SavesTheWindowAsPaintedAfterEachStep) {
                   QColor(252, 98, 119))
             << name;
     }
+}
+
+TEST_F(WindowScriptRun, MoneyReadsWithAPointUnderACommaLocale) {
+    // The window takes the user's locale at start-up, as Qt does; the texts must not follow it.
+    const CommaLocale comma;
+    if (!comma.name()) {
+        GTEST_SKIP() << CommaLocale::kMissing;
+    }
+    const std::string script = "tab Cart\ntap Checkout\n"
+                               "expect \"$100.00\" in Subtotal\nexpect \"$8.75\" in Tax\n"
+                               "expect \"$6.00\" in \"Delivery Fee\"\n"
+                               "expect \"$114.75\" in Total\n";
+    EXPECT_EQ(runScript(dir_, script, "LC_ALL=" + *comma.name()), 0) << readAll(dir_ / "err");
 }
 
 TEST_F(WindowScriptRun, EndsWithTheDriversStatus) {

@@ -26,7 +26,9 @@ Qt::Alignment alignmentOf(NSTextAlignment a) {
 Qt::InputMethodHints hintsFor(const UITextField& field) {
     Qt::InputMethodHints hints;
     if (field.isSensitiveInput()) {
-        hints |= Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+        // No memory and no predictions (Qt's dictionary lookup, its spell checking too); the
+        // capitalisation stays the field's own.
+        hints |= Qt::ImhSensitiveData | Qt::ImhNoPredictiveText;
     }
     if (field.autocorrectionType() == UITextAutocorrectionType::No) {
         hints |= Qt::ImhNoPredictiveText;

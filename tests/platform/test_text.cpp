@@ -1,5 +1,7 @@
 #include "platform/text/NSDate.h"
 #include "platform/text/NSString.h"
+#include "platform/views/UISlider.h"
+#include "support/CommaLocale.h"
 
 #include <algorithm>
 #include <chrono>
@@ -303,6 +305,19 @@ TEST(Utf16, ReplacingCharactersInRange) {
         EXPECT_EQ(stringByReplacingCharactersInRange(c.text, c.range, c.replacement), c.result)
             << c.text << " at " << c.range.location << "," << c.range.length;
     }
+}
+
+TEST(StringFormat, TheSameTextsUnderACommaLocale) {
+    const CommaLocale comma;
+    if (!comma.name()) {
+        GTEST_SKIP() << CommaLocale::kMissing;
+    }
+    EXPECT_EQ(stringWithFormat("$%.2f", 100.0), "$100.00");
+    EXPECT_EQ(stringWithFormat("$%.2f", 1234567.891), "$1234567.89");
+    UISlider slider;
+    slider.setMaximumValue(120);
+    slider.setValue(62.5f);
+    EXPECT_EQ(slider.displayedText(), "62.5");
 }
 
 TEST(StringFormat, PrintfStyle) {

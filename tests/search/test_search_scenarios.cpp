@@ -74,6 +74,19 @@ TEST(SearchScenario, TheSliderLimitsCookingTimeAndAtItsMaximumLimitsNothing) {
                    "expect \"Pepper steak\"\n");
 }
 
+TEST(SearchScenario, TheSliderMovesOnlyUnderAFingerOnItsThumb) {
+    // A tap in the middle of the track leaves the time where it was; a tap on the row beside
+    // the slider selects the row; a drag from the thumb moves it.
+    auto run = runOnSearchTab("tap \"Cooking time\"\n"
+                              "expect \"Less than 30 minutes\"\n"
+                              "expect \"30\"\n");
+    EXPECT_EQ(count(run.out, "You selected cell"), 0u) << run.out;
+    run = runOnSearchTab("tap \"Less than 30 minutes\"\n"
+                         "slide \"Cooking time\" 45\n"
+                         "expect \"Less than 45 minutes\"\n");
+    EXPECT_EQ(count(run.out, "You selected cell #0!\n"), 1u) << run.out;
+}
+
 TEST(SearchScenario, TappingTheSecondIngredientRowOnlyReportsIt) {
     auto run = runOnSearchTab(addIngredient("flour") + addIngredient("milk") +
                               "row 1 1\n"

@@ -13,6 +13,7 @@
 #include "platform/driver/TouchInput.h"
 #include "platform/driver/ViewDescription.h"
 #include "platform/text/QuotedText.h"
+#include "platform/text/StringFormat.h"
 #include "platform/views/UISlider.h"
 #include "platform/views/UITableView.h"
 #include "platform/views/UITextField.h"
@@ -52,9 +53,7 @@ std::string ambiguity(std::size_t count, const std::string& what, const UIView& 
 }
 
 std::string number(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", value);
-    return buffer;
+    return stringWithFormat("%g", value);
 }
 
 const char* const kNoField = "no field has the keyboard";

@@ -2,8 +2,30 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <locale.h>
+
+namespace {
+// Numbers are formatted in the "C" locale: a point before the decimals and no grouping,
+// whatever locale the process runs in (a window toolkit sets it from the user's environment).
+// The switch is the calling thread's own and is undone at once.
+class CLocaleScope {
+  public:
+    CLocaleScope() : previous_(uselocale(cLocale())) {}
+    ~CLocaleScope() { uselocale(previous_); }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+  private:
+    static locale_t cLocale() {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+        return c;
+    }
+    locale_t previous_;
+};
+} // namespace
 
 std::string stringWithFormat(const char* format, ...) {
+    const CLocaleScope numbers;
     std::va_list args;
     va_start(args, format);
     std::va_list measure;

@@ -1,6 +1,7 @@
 #include "platform/views/UISlider.h"
 
 #include "platform/ClassRegistry.h"
+#include "platform/text/StringFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,26 +51,42 @@ void UISlider::trackTo(CGFloat x) {
     }
 }
 
+bool UISlider::isOnThumb(CGPoint point) const {
+    return pointInside(point) && std::abs(point.x - xForValue(value_)) <= kThumbReach;
+}
+
 void UISlider::beginTracking(CGPoint point) {
-    UIControl::beginTracking(point);
-    trackTo(point.x);
+    grab_.reset();
+    if (isOnThumb(point)) {
+        UIControl::beginTracking(point);
+        grab_ = point.x - xForValue(value_);
+    }
 }
 
 void UISlider::continueTracking(CGPoint point) {
-    trackTo(point.x);
+    if (grab_) {
+        trackTo(point.x - *grab_);
+    }
 }
 
 void UISlider::endTracking(CGPoint point) {
+    if (!grab_) {
+        return;
+    }
     const float before = value_;
     setHighlighted(false);
-    setValue(valueAtX(point.x));
+    setValue(valueAtX(point.x - *grab_));
+    grab_.reset();
     if (!continuous_ || value_ != before) {
         sendActionsForControlEvents(UIControlEventValueChanged);
     }
 }
 
+void UISlider::cancelTracking() {
+    grab_.reset();
+    UIControl::cancelTracking();
+}
+
 std::optional<std::string> UISlider::displayedText() const {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value_));
-    return std::string(buffer);
+    return stringWithFormat("%g", static_cast<double>(value_));
 }

@@ -19,10 +19,16 @@ class UISlider : public UIControl {
     float valueAtX(CGFloat x) const;
     CGFloat xForValue(float value) const;
 
+    // Whether a touch at the point lands on the thumb (a finger's width around it).
+    bool isOnThumb(CGPoint point) const;
+
+    // Only a touch that lands on the thumb moves it, and it keeps the thumb under the finger:
+    // a tap on the track does not make the value jump.
     void beginTracking(CGPoint point) override;
     void continueTracking(CGPoint point) override;
     void endTracking(CGPoint point) override;
-    bool tracksDrags() const override { return true; }
+    void cancelTracking() override;
+    bool tracksDrags() const override { return grab_.has_value(); }
 
     std::string kind() const override { return "slider"; }
     std::optional<std::string> displayedText() const override;
@@ -30,6 +36,11 @@ class UISlider : public UIControl {
   private:
     void trackTo(CGFloat x);
     static constexpr CGFloat kThumbInset = 14;
+    // Half the phone's 44-point touch target.
+    static constexpr CGFloat kThumbReach = 22;
+
+    // While the thumb is held: where the finger is on it, from its centre.
+    std::optional<CGFloat> grab_;
 
     float value_ = 0.5f;
     float minimum_ = 0;
