@@ -44,17 +44,18 @@ FuzzFinding fuzzImage(const std::uint8_t* data, std::size_t size) {
     if (bitmap->width() * bitmap->height() > kRoundTripPixels) {
         return std::nullopt;
     }
-    // What decodes can be written as PNG and read back unchanged.
+    // What decodes can be written as PNG and read back unchanged. The bytes are decoded as a
+    // file of their own: the PNG data itself would give its bitmap back without decoding.
     const auto png = UIImagePNGRepresentation(*image);
-    if (!png) {
+    if (!png || png->bytes().empty()) {
         return "a decoded image could not be encoded as PNG";
     }
-    const auto again = UIImage::initWithData(*png);
+    const auto again = UIImage::initWithData(ImageData(png->bytes()));
     if (!again || again->cgImage()->width() != bitmap->width() ||
         again->cgImage()->height() != bitmap->height()) {
         return "the PNG of a decoded image does not decode to its size";
     }
-    if (again->cgImage()->bytes() != bitmap->bytes()) {
+    if (!(*again->cgImage() == *bitmap)) {
         return "the PNG of a decoded image does not decode to the same pixels";
     }
     return std::nullopt;

@@ -3,7 +3,7 @@
 #include "model/Stores.h"
 #include "platform/graphics/UIImage.h"
 
-std::optional<std::vector<uint8_t>> picturePNG(std::string_view resourceName) {
+std::optional<ImageData> picturePNG(std::string_view resourceName) {
     auto image = UIImage::imageNamed(resourceName);
     if (!image) {
         return std::nullopt;

@@ -44,7 +44,18 @@ Qt::InputMethodHints hintsFor(const UITextField& field) {
 } // namespace
 
 TextOverlay::TextOverlay(QWidget& host, std::function<void()> afterEdit)
-    : host_(host), afterEdit_(std::move(afterEdit)), edit_(new QLineEdit(&host)) {
+    : host_(host), afterEdit_(std::move(afterEdit)) {}
+
+TextOverlay::~TextOverlay() {
+    delete edit_.data();
+}
+
+QLineEdit& TextOverlay::lineEditForEditing() {
+    if (edit_) {
+        return *edit_;
+    }
+    // Made on first edit: a line edit starts the font machinery, which a launch need not wait for.
+    edit_ = new QLineEdit(&host_);
     edit_->hide();
     edit_->setFrame(false);
     QObject::connect(edit_, &QLineEdit::textChanged, [this](const QString& text) {
@@ -58,10 +69,7 @@ TextOverlay::TextOverlay(QWidget& host, std::function<void()> afterEdit)
         UIApplication::sharedApplication()->pressReturn();
         afterEdit_();
     });
-}
-
-TextOverlay::~TextOverlay() {
-    delete edit_.data();
+    return *edit_;
 }
 
 void TextOverlay::sync() {
@@ -87,6 +95,7 @@ void TextOverlay::sync() {
 }
 
 void TextOverlay::attach(const std::shared_ptr<UITextField>& field) {
+    lineEditForEditing();
     field_ = field;
     updating_ = true;
     shown_ = QString::fromStdString(field->text());
@@ -112,7 +121,7 @@ void TextOverlay::attach(const std::shared_ptr<UITextField>& field) {
 }
 
 void TextOverlay::detach() {
-    if (field_.expired() && !edit_->isVisible()) {
+    if (!edit_ || (field_.expired() && !edit_->isVisible())) {
         return;
     }
     field_.reset();

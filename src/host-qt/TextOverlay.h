@@ -26,9 +26,11 @@ class TextOverlay {
     // edit is placed and sized through it at the next sync.
     void setPhoneTransform(const QTransform& transform) { phone_ = transform; }
     bool isShown() const { return field_.lock() != nullptr; }
+    // Null until the first edit.
     QLineEdit* lineEdit() const { return edit_; }
 
   private:
+    QLineEdit& lineEditForEditing();
     void attach(const std::shared_ptr<UITextField>& field);
     void detach();
     void place(const UITextField& field);

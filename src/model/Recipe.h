@@ -1,15 +1,13 @@
 #pragma once
 
 #include "model/Ingredient.h"
+#include "platform/graphics/ImageData.h"
 #include "platform/text/CanonicalText.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-// Encoded picture bytes (PNG or JPEG), decoded by the screens.
-using ImageData = std::vector<std::uint8_t>;
 
 // One recipe of the catalogue. Shared by reference: the catalogue, collections and the week
 // plan hold the same object.

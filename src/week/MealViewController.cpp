@@ -104,17 +104,15 @@ void MealViewController::segueUnwindToAddMeal(UIStoryboardSegue&) {
 
 void MealViewController::showPicture(const Recipe& recipe) {
     const ImageData& picture = *recipe.picture();
-    const std::size_t hash = std::hash<std::string_view>{}(
-        std::string_view(reinterpret_cast<const char*>(picture.data()), picture.size()));
     const bool unchanged = shownPicture_.image && imageView_->image() == shownPicture_.image &&
-                           shownPicture_.hash == hash && shownPicture_.size == picture.size() &&
+                           shownPicture_.data.isSameDataAs(picture) &&
                            shownPicture_.image->accessibilityLabel() == recipe.name();
     if (unchanged) {
         return;
     }
     auto image = recipePicture(recipe);
     imageView_->setImage(image);
-    shownPicture_ = {hash, picture.size(), std::move(image)};
+    shownPicture_ = {picture, std::move(image)};
 }
 
 void MealViewController::stopJiggling() {

@@ -59,11 +59,10 @@ class MealViewController : public UIViewController {
     void segueUnwindToAddMeal(UIStoryboardSegue& segue);
 
   private:
-    // Decoding is skipped when the image view still shows these very bytes: every appearance
+    // Nothing is done when the image view still shows this very data: every appearance
     // of the week refreshes all 21 tiles, more than once.
     struct ShownPicture {
-        std::size_t hash = 0;
-        std::size_t size = 0;
+        ImageData data;
         std::shared_ptr<UIImage> image;
     };
 

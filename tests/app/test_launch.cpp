@@ -4,6 +4,8 @@
 #include "platform/application/UIApplicationMain.h"
 #include "platform/controllers/UINavigationBar.h"
 #include "platform/graphics/CGImage.h"
+#include "platform/graphics/PNGCodec.h"
+#include "platform/graphics/UIImage.h"
 #include "support/StoresSetAside.h"
 
 #include <filesystem>
@@ -37,7 +39,7 @@ class Launched : public ::testing::Test {
 };
 
 bool isPNG(const std::optional<ImageData>& data) {
-    return data && data->size() > 8 && (*data)[1] == 'P' && (*data)[2] == 'N' && (*data)[3] == 'G';
+    return data && hasPNGSignature(data->bytes());
 }
 
 TEST_F(Launched, SeedsTheStoresWithSharedSampleObjects) {
@@ -125,6 +127,25 @@ TEST_F(Launched, GivesTheFourTabsLightPinkIconsThatKeepTheirColours) {
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"Week", "Dishfolios", "Search", "Cart"}));
     EXPECT_EQ(root->tabBar()->titleColor(true), UIColor::whiteColor());
+}
+
+TEST_F(Launched, EachPictureIsAPNGFileOfThePixelsOfItsPictureFile) {
+    launch();
+    const std::vector<std::string> files{"scrambled-eggs.jpg", "Omelette.JPG", "hotpocket.jpg",
+                                         "Grilled-Pepper-Steak.jpg"};
+    ASSERT_EQ(allRecipes().size(), files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto& picture = allRecipes()[i]->picture();
+        ASSERT_TRUE(picture) << files[i];
+        const auto fromFile = UIImage::imageNamed(files[i]);
+        ASSERT_TRUE(fromFile) << files[i];
+        const auto fromPNG = decodePNG(picture->bytes());
+        ASSERT_TRUE(fromPNG) << files[i] << ": the bytes are not a readable PNG file";
+        EXPECT_TRUE(*fromPNG == *fromFile->cgImage()) << files[i];
+        const auto shown = UIImage::initWithData(*picture);
+        ASSERT_TRUE(shown) << files[i];
+        EXPECT_TRUE(*shown->cgImage() == *fromFile->cgImage()) << files[i];
+    }
 }
 
 TEST_F(Launched, AMissingOrBrokenPictureLeavesThatRecipeWithoutOne) {

@@ -42,7 +42,7 @@ std::vector<std::vector<CGPixel>> pixelsOf(const CGImage& image) {
 
 std::vector<uint8_t> pngOf(const std::vector<std::vector<CGPixel>>& rows) {
     auto image = UIImage::imageWithCGImage(bitmapOf(rows), 1, UIImageRenderingMode::Automatic);
-    return UIImagePNGRepresentation(*image).value();
+    return UIImagePNGRepresentation(*image).value().bytes();
 }
 
 // A PNG written by libpng itself, from RGBA with straight alpha: the size is not limited by us.
@@ -180,12 +180,14 @@ TEST(ImageDecoding, RefusesFilesCutShortAnywhere) {
     const auto jpeg = jpegOf(24, 16, {10, 200, 30, 255});
     // The last 12 bytes of a PNG are its end chunk, which comes after every pixel.
     for (std::size_t length = 0; length + 12 < png.size(); ++length) {
-        EXPECT_EQ(UIImage::initWithData({png.begin(), png.begin() + static_cast<long>(length)}),
+        EXPECT_EQ(UIImage::initWithData(
+                      std::vector<uint8_t>(png.begin(), png.begin() + static_cast<long>(length))),
                   nullptr)
             << "PNG cut at " << length << " of " << png.size();
     }
     for (std::size_t length = 0; length < jpeg.size(); ++length) {
-        EXPECT_EQ(UIImage::initWithData({jpeg.begin(), jpeg.begin() + static_cast<long>(length)}),
+        EXPECT_EQ(UIImage::initWithData(
+                      std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + static_cast<long>(length))),
                   nullptr)
             << "JPEG cut at " << length << " of " << jpeg.size();
     }
@@ -288,6 +290,40 @@ TEST(PNGRepresentation, FilesHoldStraightAlpha) {
     const auto decoded = UIImage::initWithData(pngByLibpng(1, 1, {255, 0, 0, 128}));
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(decoded->cgImage()->pixel(0, 0), (CGPixel{128, 0, 0, 128}));
+}
+
+TEST(PNGRepresentation, GivesTheImagesOwnBitmapBackWithoutDecoding) {
+    const std::vector<std::vector<CGPixel>> rows = {{kClear, {64, 32, 0, 128}, kOpaqueRed}};
+    const auto bitmap = bitmapOf(rows);
+    const auto image = UIImage::imageWithCGImage(bitmap, 2, UIImageRenderingMode::Automatic);
+    const auto data = UIImagePNGRepresentation(*image);
+    ASSERT_TRUE(data);
+    const auto shown = UIImage::initWithData(*data);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->cgImage(), bitmap);
+    EXPECT_EQ(shown->scale(), 1);
+    // Its bytes, once asked for, are a PNG file of the same pixels.
+    const auto decoded = UIImage::initWithData(ImageData(data->bytes()));
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(pixelsOf(*decoded->cgImage()), rows);
+}
+
+TEST(ImageData, ADecodedBitmapIsSharedWhileShownAndNotKeptAfter) {
+    const ImageData data(pngOf({{kOpaqueRed, kClear}}));
+    const ImageData copy = data;
+    auto first = UIImage::initWithData(data);
+    auto second = UIImage::initWithData(copy);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->cgImage(), second->cgImage());
+    const std::weak_ptr<const CGImage> decoded = first->cgImage();
+    first.reset();
+    second.reset();
+    EXPECT_TRUE(decoded.expired());
+    const auto again = UIImage::initWithData(data);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(pixelsOf(*again->cgImage()),
+              (std::vector<std::vector<CGPixel>>{{kOpaqueRed, kClear}}));
 }
 
 // ---- UIImage

@@ -138,7 +138,7 @@ std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
     auto image = UIGraphicsGetImageFromCurrentImageContext();
     UIGraphicsEndImageContext();
     const auto encoded = UIImagePNGRepresentation(*image);
-    std::string png(encoded->begin(), encoded->end());
+    std::string png(encoded->bytes().begin(), encoded->bytes().end());
     // Signature (8), IHDR length (4), "IHDR" (4), width, height, ...; CRC over type and data.
     putBigEndian(png, 16, width, 4);
     putBigEndian(png, 20, height, 4);

@@ -22,7 +22,7 @@ TEST_F(MealTile, DeleteButtonIsRedTimesCircle) {
     ASSERT_NE(image, nullptr);
     ASSERT_NE(expected, nullptr);
     EXPECT_EQ(image->size(), expected->size());
-    EXPECT_EQ(image->cgImage()->bytes(), expected->cgImage()->bytes());
+    EXPECT_TRUE(*image->cgImage() == *expected->cgImage());
     EXPECT_EQ(tile->deleteButton()->tintColor(), UIColor::redColor());
 }
 
@@ -33,7 +33,7 @@ TEST_F(MealTile, PictureIsDecodedForTheImageView) {
     tile->setRecipe(omelette);
     tile->viewDidAppear(false);
     ASSERT_NE(tile->imageView()->image(), nullptr);
-    EXPECT_EQ(tile->imageView()->image()->cgImage()->bytes(), source->cgImage()->bytes());
+    EXPECT_TRUE(*tile->imageView()->image()->cgImage() == *source->cgImage());
 
     omelette->setPicture(ImageData{'n', 'o', 't', ' ', 'p', 'n', 'g'});
     tile->viewDidAppear(false);
@@ -48,7 +48,7 @@ TEST_F(MealTile, RefreshFollowsPictureChanges) {
     ASSERT_TRUE(first && second);
     auto shows = [this](const std::shared_ptr<UIImage>& expected) {
         const auto& image = tile->imageView()->image();
-        return image && image->cgImage()->bytes() == expected->cgImage()->bytes();
+        return image && *image->cgImage() == *expected->cgImage();
     };
     omelette->setPicture(UIImagePNGRepresentation(*first));
     tile->setRecipe(omelette);

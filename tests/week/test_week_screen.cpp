@@ -196,7 +196,7 @@ TEST_F(WeekScreenTest, EditModeSwitchesBothButtons) {
     const auto random = barButtonIconPreset().image(FontAwesome::Random);
     ASSERT_NE(icon, nullptr) << "the shuffle icon is set when the view loads";
     ASSERT_NE(random, nullptr);
-    EXPECT_EQ(icon->cgImage()->bytes(), random->cgImage()->bytes());
+    EXPECT_TRUE(*icon->cgImage() == *random->cgImage());
     refresh();
     enterEditMode();
     EXPECT_EQ(week.edit->title(), "Done");
@@ -209,7 +209,7 @@ TEST_F(WeekScreenTest, EditModeSwitchesBothButtons) {
     EXPECT_EQ(week.edit->title(), "Edit");
     EXPECT_EQ(week.screen->shuffle()->title(), "");
     ASSERT_NE(week.screen->shuffle()->image(), nullptr);
-    EXPECT_EQ(week.screen->shuffle()->image()->cgImage()->bytes(), random->cgImage()->bytes());
+    EXPECT_TRUE(*week.screen->shuffle()->image()->cgImage() == *random->cgImage());
     EXPECT_FALSE(tile(Day::Wednesday, Meal::Lunch)->view()->layer().hasAnimations());
 }
 

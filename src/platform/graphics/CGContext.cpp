@@ -152,7 +152,7 @@ void CGContext::fillRect(CGRect rect) {
 }
 
 std::shared_ptr<const CGImage> CGContext::makeImage() const {
-    return std::make_shared<const CGImage>(*bitmap_);
+    return bitmap_->copy();
 }
 
 void CGContextTranslateCTM(CGContext* context, CGFloat tx, CGFloat ty) {

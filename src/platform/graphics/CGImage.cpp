@@ -1,5 +1,7 @@
 #include "platform/graphics/CGImage.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr unsigned kFull = 255;
@@ -24,32 +26,50 @@ bool CGImage::allowsSize(std::size_t width, std::size_t height) {
            width * height <= kMaxPixels;
 }
 
-CGImage::CGImage(std::size_t width, std::size_t height, std::vector<uint8_t> bytes)
+CGImage::CGImage(std::size_t width, std::size_t height, std::unique_ptr<uint8_t[]> bytes)
     : width_(width), height_(height), bytes_(std::move(bytes)) {}
 
 std::shared_ptr<CGImage> CGImage::make(std::size_t width, std::size_t height) {
     if (!allowsSize(width, height)) {
         return nullptr;
     }
-    return make(width, height, std::vector<uint8_t>(width * height * 4));
+    return std::shared_ptr<CGImage>(
+        new CGImage(width, height, std::make_unique<uint8_t[]>(width * height * 4)));
+}
+
+std::shared_ptr<CGImage> CGImage::makeForOverwrite(std::size_t width, std::size_t height) {
+    if (!allowsSize(width, height)) {
+        return nullptr;
+    }
+    return std::shared_ptr<CGImage>(
+        new CGImage(width, height, std::make_unique_for_overwrite<uint8_t[]>(width * height * 4)));
 }
 
 std::shared_ptr<CGImage> CGImage::make(std::size_t width, std::size_t height,
                                        std::vector<uint8_t> premultipliedRGBA) {
-    if (!allowsSize(width, height) || premultipliedRGBA.size() != width * height * 4) {
+    if (premultipliedRGBA.size() != width * height * 4) {
         return nullptr;
     }
-    return std::shared_ptr<CGImage>(new CGImage(width, height, std::move(premultipliedRGBA)));
+    auto image = makeForOverwrite(width, height);
+    if (image) {
+        std::copy(premultipliedRGBA.begin(), premultipliedRGBA.end(), image->mutableData());
+    }
+    return image;
 }
 
-std::shared_ptr<CGImage> CGImage::makeFromStraightRGBA(std::size_t width, std::size_t height,
-                                                       std::vector<uint8_t> rgba) {
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+std::shared_ptr<CGImage> CGImage::copy() const {
+    auto image = makeForOverwrite(width_, height_);
+    std::copy(data(), data() + byteCount(), image->mutableData());
+    return image;
+}
+
+void CGImage::premultiplyAlpha() {
+    uint8_t* rgba = mutableData();
+    for (std::size_t i = 0; i < byteCount(); i += 4) {
         for (std::size_t c = 0; c < 3; ++c) {
             rgba[i + c] = premultiplied(rgba[i + c], rgba[i + 3]);
         }
     }
-    return make(width, height, std::move(rgba));
 }
 
 CGPixel CGImage::pixel(std::size_t x, std::size_t y) const {
@@ -66,11 +86,16 @@ void CGImage::setPixel(std::size_t x, std::size_t y, CGPixel pixel) {
 }
 
 std::vector<uint8_t> CGImage::straightRGBA() const {
-    std::vector<uint8_t> rgba(bytes_);
+    std::vector<uint8_t> rgba(data(), data() + byteCount());
     for (std::size_t i = 0; i < rgba.size(); i += 4) {
         for (std::size_t c = 0; c < 3; ++c) {
             rgba[i + c] = straight(rgba[i + c], rgba[i + 3]);
         }
     }
     return rgba;
+}
+
+bool operator==(const CGImage& a, const CGImage& b) {
+    return a.width_ == b.width_ && a.height_ == b.height_ &&
+           std::equal(a.data(), a.data() + a.byteCount(), b.data());
 }

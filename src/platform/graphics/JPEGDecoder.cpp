@@ -43,13 +43,12 @@ std::shared_ptr<CGImage> decodeJPEG(std::span<const uint8_t> data) {
         !CGImage::allowsSize(static_cast<std::size_t>(width), static_cast<std::size_t>(height))) {
         return nullptr;
     }
-    std::vector<uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
-                              4);
-    if (tjDecompress2(decompressor.handle, jpeg, size, rgba.data(), width, 0, height, TJPF_RGBA,
-                      0) != 0) {
+    auto bitmap = CGImage::makeForOverwrite(static_cast<std::size_t>(width),
+                                            static_cast<std::size_t>(height));
+    if (!bitmap || tjDecompress2(decompressor.handle, jpeg, size, bitmap->mutableData(), width, 0,
+                                 height, TJPF_RGBA, 0) != 0) {
         return nullptr;
     }
     // JPEG has no alpha: every pixel is opaque, so the bytes are already premultiplied.
-    return CGImage::make(static_cast<std::size_t>(width), static_cast<std::size_t>(height),
-                         std::move(rgba));
+    return bitmap;
 }

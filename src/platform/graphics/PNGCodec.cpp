@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <png.h>
 
 namespace {
@@ -26,17 +27,17 @@ std::shared_ptr<CGImage> decodePNG(std::span<const uint8_t> data) {
     if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) {
         return nullptr;
     }
-    if (!CGImage::allowsSize(image.width, image.height)) {
+    auto bitmap = CGImage::makeForOverwrite(image.width, image.height);
+    if (!bitmap) {
         png_image_free(&image);
         return nullptr;
     }
     image.format = PNG_FORMAT_RGBA;
-    // Not PNG_IMAGE_SIZE: it computes in 32 bits.
-    std::vector<uint8_t> rgba(std::size_t{image.width} * image.height * 4);
-    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+    if (!png_image_finish_read(&image, nullptr, bitmap->mutableData(), 0, nullptr)) {
         return nullptr;
     }
-    return CGImage::makeFromStraightRGBA(image.width, image.height, std::move(rgba));
+    bitmap->premultiplyAlpha();
+    return bitmap;
 }
 
 std::optional<std::vector<uint8_t>> encodePNG(const CGImage& source) {
@@ -44,15 +45,14 @@ std::optional<std::vector<uint8_t>> encodePNG(const CGImage& source) {
     image.width = static_cast<png_uint_32>(source.width());
     image.height = static_cast<png_uint_32>(source.height());
     image.format = PNG_FORMAT_RGBA;
-    // Fast compression, in one pass into a buffer of the largest size the image can take:
-    // pictures are encoded at launch, where time matters more than a few bytes.
+    // Fast compression, in one pass into a buffer of the largest size the image can take,
+    // which is then given back: only what the file needs is kept.
     image.flags |= PNG_IMAGE_FLAG_FAST;
     const std::vector<uint8_t> rgba = source.straightRGBA();
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::vector<uint8_t> png(size);
-    if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgba.data(), 0, nullptr)) {
+    const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(size);
+    if (!png_image_write_to_memory(&image, buffer.get(), &size, 0, rgba.data(), 0, nullptr)) {
         return std::nullopt;
     }
-    png.resize(size);
-    return png;
+    return std::vector<uint8_t>(buffer.get(), buffer.get() + size);
 }

@@ -1,11 +1,8 @@
 #include "platform/graphics/UIImage.h"
 
 #include "platform/Resources.h"
-#include "platform/graphics/JPEGDecoder.h"
-#include "platform/graphics/PNGCodec.h"
 
 #include <cmath>
-#include <deque>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -37,33 +34,8 @@ std::optional<std::vector<uint8_t>> readFile(const std::filesystem::path& path) 
 UIImage::UIImage(std::shared_ptr<const CGImage> image, double scale, UIImageRenderingMode mode)
     : image_(std::move(image)), scale_(scale), mode_(mode) {}
 
-std::shared_ptr<UIImage> UIImage::initWithData(const std::vector<uint8_t>& data) {
-    // Screens decode the same picture data again and again (21 tiles, every table row); the
-    // bitmaps are immutable, so the last few decoded are shared.
-    struct Decoded {
-        std::vector<uint8_t> data;
-        std::shared_ptr<const CGImage> bitmap;
-    };
-    static std::deque<Decoded> recent;
-    constexpr std::size_t kRecent = 8;
-    for (const auto& entry : recent) {
-        if (entry.data == data) {
-            return imageWithCGImage(entry.bitmap, 1, UIImageRenderingMode::Automatic);
-        }
-    }
-    std::shared_ptr<const CGImage> bitmap;
-    if (hasPNGSignature(data)) {
-        bitmap = decodePNG(data);
-    } else if (hasJPEGSignature(data)) {
-        bitmap = decodeJPEG(data);
-    }
-    if (bitmap) {
-        recent.push_front({data, bitmap});
-        if (recent.size() > kRecent) {
-            recent.pop_back();
-        }
-    }
-    return imageWithCGImage(std::move(bitmap), 1, UIImageRenderingMode::Automatic);
+std::shared_ptr<UIImage> UIImage::initWithData(const ImageData& data) {
+    return imageWithCGImage(data.bitmap(), 1, UIImageRenderingMode::Automatic);
 }
 
 std::shared_ptr<UIImage> UIImage::imageNamed(std::string_view name) {
@@ -71,8 +43,8 @@ std::shared_ptr<UIImage> UIImage::imageNamed(std::string_view name) {
     if (!path) {
         return nullptr;
     }
-    const auto bytes = readFile(*path);
-    return bytes ? initWithData(*bytes) : nullptr;
+    auto bytes = readFile(*path);
+    return bytes ? initWithData(ImageData(std::move(*bytes))) : nullptr;
 }
 
 std::shared_ptr<UIImage> UIImage::imageWithCGImage(std::shared_ptr<const CGImage> image,
@@ -100,6 +72,6 @@ std::shared_ptr<UIImage> UIImage::imageWithAccessibilityLabel(std::string label)
     return variant;
 }
 
-std::optional<std::vector<uint8_t>> UIImagePNGRepresentation(const UIImage& image) {
-    return encodePNG(*image.cgImage());
+std::optional<ImageData> UIImagePNGRepresentation(const UIImage& image) {
+    return ImageData::pngOf(image.cgImage());
 }

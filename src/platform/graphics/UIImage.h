@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 #include "platform/NSObject.h"
 #include "platform/graphics/CGImage.h"
+#include "platform/graphics/ImageData.h"
 
 #include <optional>
 #include <string>
@@ -15,8 +16,9 @@ enum class UIImageRenderingMode { Automatic = 0, AlwaysOriginal = 1, AlwaysTempl
 class UIImage : public NSObject {
   public:
     // A PNG or JPEG file's bytes; null when they are empty, not such a file, damaged, cut
-    // short, or declare a size larger than CGImage allows. Scale 1.
-    static std::shared_ptr<UIImage> initWithData(const std::vector<uint8_t>& data);
+    // short, or declare a size larger than CGImage allows. Scale 1. Data made from an image
+    // gives that image's bitmap without decoding (see ImageData).
+    static std::shared_ptr<UIImage> initWithData(const ImageData& data);
     // A PNG or JPEG file of the resource folder, by plain file name (see resourcePath).
     static std::shared_ptr<UIImage> imageNamed(std::string_view name);
     // Null without a bitmap or with a scale that is not a positive number.
@@ -45,5 +47,5 @@ class UIImage : public NSObject {
     std::optional<std::string> accessibilityLabel_;
 };
 
-// The image as a PNG file; nothing if encoding fails.
-std::optional<std::vector<uint8_t>> UIImagePNGRepresentation(const UIImage& image);
+// The image as a PNG file, encoded when its bytes are first asked for.
+std::optional<ImageData> UIImagePNGRepresentation(const UIImage& image);

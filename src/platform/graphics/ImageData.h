@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/graphics/CGImage.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+// Encoded picture bytes (a PNG or JPEG file), shared by every copy. Data made from a bitmap
+// (UIImagePNGRepresentation) holds that bitmap and writes its PNG bytes only when they are
+// first asked for: PNG is lossless, so decoding them would give the same pixels back.
+class ImageData {
+  public:
+    ImageData();
+    ImageData(std::vector<uint8_t> bytes);
+    ImageData(std::initializer_list<uint8_t> bytes);
+    // The PNG file of a bitmap, encoded when first asked for.
+    static ImageData pngOf(std::shared_ptr<const CGImage> bitmap);
+
+    // The file's bytes. Empty for data made from a bitmap only if encoding it fails.
+    const std::vector<uint8_t>& bytes() const;
+
+    // The bitmap the bytes decode to: the one the data was made from, else decoded on first
+    // need and shared while anything holds it. Null when the bytes are not a readable PNG or
+    // JPEG of an allowed size.
+    std::shared_ptr<const CGImage> bitmap() const;
+
+    // The same shared data, not merely equal bytes.
+    bool isSameDataAs(const ImageData& other) const { return storage_ == other.storage_; }
+    friend bool operator==(const ImageData& a, const ImageData& b);
+
+  private:
+    struct Storage;
+    explicit ImageData(std::shared_ptr<Storage> storage);
+
+    std::shared_ptr<Storage> storage_;
+};
