@@ -2,6 +2,7 @@
 
 #include "host-qt/Accessibility.h"
 #include "host-qt/DisplayCheck.h"
+#include "host-qt/FirstFlush.h"
 #include "host-qt/WindowScript.h"
 #include "platform/Resources.h"
 #include "platform/graphics/IconKit.h"
@@ -108,8 +109,7 @@ int QtHost::run(UIApplication&) {
         phone.setFirstFrameHandler([this] {
             std::fprintf(stderr, "dishfolio: first frame painted after %.1f ms\n",
                          static_cast<double>(started_.nsecsElapsed()) / 1e6);
-            QMetaObject::invokeMethod(
-                qt_.get(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            exitOnceThisFrameIsFlushed();
         });
     }
     std::string whyNot;

@@ -1,11 +1,13 @@
-// The floor the window's launch is measured against: a bare Qt window of the phone's size with
-// one scene item. It writes the time to its first painted frame to standard error and exits.
+// The bare floor the window's launch is measured against: a Qt window of the phone's size with
+// one scene item. It writes the time to its first painted frame to standard error and ends once
+// that frame is flushed, as the app does when timed.
+#include "host-qt/FirstFlush.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -21,7 +23,7 @@ class FloorView : public QGraphicsView {
             painted_ = true;
             std::fprintf(stderr, "qt-floor: first frame painted after %.1f ms\n",
                          static_cast<double>(started_.nsecsElapsed()) / 1e6);
-            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            exitOnceThisFrameIsFlushed();
         }
     }
 

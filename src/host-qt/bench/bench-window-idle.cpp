@@ -1,56 +1,87 @@
-// Wake-ups of an idle window: after the launch has settled, counts how often the main thread's
-// event loop wakes (and the timer and paint events it handles) over five seconds with nothing
-// moving. The one timer that ends the measurement is not counted. Fails above five.
-#include "host-qt/bench/BenchApp.h"
+// Wake-ups of an idle window, counted from outside: `dishfolio` is started, left to settle, and
+// then every one of its threads is watched for five seconds through the kernel's count of its
+// context switches. A thread that sleeps and wakes (for a timer or anything else) switches out
+// voluntarily each time; an idle app has none. Fails on any.
+// Usage: bench-window-idle   (QT_QPA_PLATFORM should name a platform)
+#include "host-qt/bench/ChildProcess.h"
 
-#include <QAbstractEventDispatcher>
-#include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
 
 namespace {
-constexpr int kSettleMs = 500;
-constexpr int kMeasureMs = 5000;
-constexpr long kGoal = 5;
+constexpr auto kSettle = std::chrono::milliseconds(2000);
+constexpr auto kMeasure = std::chrono::seconds(5);
 
-struct EventCounter : QObject {
-    long timers = 0;
-    long paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        timers += event->type() == QEvent::Timer ? 1 : 0;
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
+struct ThreadCount {
+    std::string name;
+    long voluntary = 0;
+    long involuntary = 0;
 };
 
-void runFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+// Thread id to its name and switch counts.
+std::map<std::string, ThreadCount> countsOf(pid_t pid) {
+    std::map<std::string, ThreadCount> counts;
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream status(task.path() / "status");
+        ThreadCount count;
+        std::string key;
+        while (status >> key) {
+            if (key == "Name:") {
+                status >> std::ws;
+                std::getline(status, count.name);
+                continue;
+            }
+            if (key == "voluntary_ctxt_switches:") {
+                status >> count.voluntary;
+            } else if (key == "nonvoluntary_ctxt_switches:") {
+                status >> count.involuntary;
+            }
+            status.ignore(1 << 16, '\n');
+        }
+        counts[task.path().filename().string()] = count;
+    }
+    return counts;
 }
 } // namespace
 
-int main(int argc, char** argv) {
-    auto host = launchOffscreen(argc, argv);
-    runFor(kSettleMs);
-    if (host->window().clock().isRunning()) {
-        std::fprintf(stderr, "benchmark: the frame clock runs with nothing moving\n");
-        return 1;
+int main() {
+    unsetenv("DISHFOLIO_EXIT_AFTER_FIRST_FRAME");
+    const pid_t pid = startQuietly("dishfolio");
+    if (pid < 0) {
+        std::fprintf(stderr, "bench-window-idle: cannot start dishfolio\n");
+        return 2;
     }
+    std::this_thread::sleep_for(kSettle);
+    const auto before = countsOf(pid);
+    std::this_thread::sleep_for(kMeasure);
+    const auto after = countsOf(pid);
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (before.empty() || after.empty()) {
+        std::fprintf(stderr, "bench-window-idle: dishfolio ended before it was measured\n");
+        return 2;
+    }
+    std::printf("idle %lld s, per thread (voluntary context switches = wake-ups):\n",
+                static_cast<long long>(kMeasure.count()));
     long wakeUps = 0;
-    auto* dispatcher = QAbstractEventDispatcher::instance();
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++wakeUps; });
-    EventCounter counter;
-    qApp->installEventFilter(&counter);
-    runFor(kMeasureMs);
-    qApp->removeEventFilter(&counter);
-    // The measurement's own single-shot timer woke the loop once and delivered one timer event.
-    wakeUps = std::max(0L, wakeUps - 1);
-    counter.timers = std::max(0L, counter.timers - 1);
-    std::printf(
-        "idle %d s: %ld wake-ups, %ld timer events, %ld paints (goal: at most %ld wake-ups)\n",
-        kMeasureMs / 1000, wakeUps, counter.timers, counter.paints, kGoal);
-    std::printf("%s\n", wakeUps <= kGoal ? "PASS" : "FAIL");
-    return wakeUps <= kGoal ? 0 : 1;
+    for (const auto& [tid, now] : after) {
+        const auto was = before.find(tid);
+        const ThreadCount start = was != before.end() ? was->second : ThreadCount{};
+        const long woke = now.voluntary - start.voluntary;
+        wakeUps += woke;
+        std::printf("  %-16s %4ld wake-ups %4ld preempted%s\n", now.name.c_str(), woke,
+                    now.involuntary - start.involuntary, was == before.end() ? " (new)" : "");
+    }
+    std::printf("  total %ld wake-ups (goal: 0)\n  %s\n", wakeUps, wakeUps == 0 ? "PASS" : "FAIL");
+    return wakeUps == 0 ? 0 : 1;
 }

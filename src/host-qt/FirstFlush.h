@@ -1,0 +1,7 @@
+#pragma once
+
+// For timing a launch from outside the process: called while the first frame is painted, it
+// ends the process as soon as that frame has been flushed to the window's backing store (the
+// flush follows the paint in the same event), without tearing anything down, so that the app
+// and the floors it is measured against leave the same way.
+void exitOnceThisFrameIsFlushed();
