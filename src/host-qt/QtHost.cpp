@@ -1,13 +1,12 @@
 #include "host-qt/QtHost.h"
 
 #include "host-qt/Accessibility.h"
+#include "host-qt/AppIcon.h"
 #include "host-qt/DisplayCheck.h"
 #include "host-qt/FirstFlush.h"
 #include "host-qt/WindowScript.h"
-#include "platform/Resources.h"
 #include "platform/graphics/IconKit.h"
 
-#include <QIcon>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
@@ -58,18 +57,6 @@ struct StartupMessages {
     }
 };
 
-// The app's icon as the build drew it, beside the resources (share/icons/hicolor), in the build
-// tree as when installed. The files are read only when a size is first drawn.
-QIcon appIcon() {
-    QIcon icon;
-    const auto hicolor = resourceDirectory().parent_path() / "icons" / "hicolor";
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
-        const auto file = hicolor / (std::to_string(size) + "x" + std::to_string(size)) / "apps" /
-                          "dishfolio.png";
-        icon.addFile(QString::fromStdString(file.string()), QSize(size, size));
-    }
-    return QIcon::fromTheme("dishfolio", icon);
-}
 } // namespace
 
 QtHost::QtHost(int argc, char** argv) : argc_(argc) {

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QIcon>
+
+// The app's icon: the desktop theme's "dishfolio" if it has one, else the files the build drew
+// beside the resources (share/icons/hicolor). Nothing is looked up or read until a size is
+// first drawn, so the launch does not decode nine PNG files it may never show.
+QIcon appIcon();
