@@ -13,11 +13,14 @@ const QImage& nullImage() {
 
 QImage render(const CGImage& pixels, const QRect& source, QSize devicePixels,
               const std::optional<UIColor>& tint) {
-    // A view of the platform's buffer, only read while this entry is made.
-    const QImage whole(
-        pixels.data(), static_cast<int>(pixels.width()), static_cast<int>(pixels.height()),
-        static_cast<qsizetype>(pixels.bytesPerRow()), QImage::Format_RGBA8888_Premultiplied);
-    QImage part = source == whole.rect() ? whole : whole.copy(source);
+    // A view of the part of the platform's buffer that shows, only read while this entry is
+    // made: no copy of the bitmap is taken on the way.
+    const uint8_t* origin = pixels.data() +
+                            static_cast<std::size_t>(source.y()) * pixels.bytesPerRow() +
+                            static_cast<std::size_t>(source.x()) * 4;
+    QImage part(origin, source.width(), source.height(),
+                static_cast<qsizetype>(pixels.bytesPerRow()),
+                QImage::Format_RGBA8888_Premultiplied);
     if (part.size() != devicePixels) {
         part = part.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
