@@ -47,6 +47,15 @@ class TextOverlayTest : public WindowTest {
     std::shared_ptr<UITextField> field;
 };
 
+// A line edit starts Qt's font machinery: a new window waits with it until the first edit.
+TEST_F(TextOverlayTest, ANewWindowMakesItsLineEditOnlyForTheFirstEdit) {
+    const PhoneWindow fresh;
+    EXPECT_EQ(fresh.textOverlay().lineEdit(), nullptr);
+    EXPECT_TRUE(fresh.findChildren<QLineEdit*>().isEmpty());
+    ASSERT_TRUE(startEditing());
+    EXPECT_EQ(window().findChildren<QLineEdit*>().size(), 1);
+}
+
 TEST_F(TextOverlayTest, AClickOnTheFieldPutsAFocusedLineEditOverIt) {
     QLineEdit* edit = startEditing();
     ASSERT_TRUE(edit);
