@@ -1,7 +1,8 @@
 // Wake-ups of an idle window, counted from outside: `dishfolio` is started, left to settle, and
 // then every one of its threads is watched for five seconds through the kernel's count of its
 // context switches. A thread that sleeps and wakes (for a timer or anything else) switches out
-// voluntarily each time; an idle app has none. Fails on any.
+// voluntarily each time; an idle app has none. Fails on any. The status bar clock wakes once a
+// minute, on the minute, to show the new time; the five seconds are taken between two minutes.
 // Usage: bench-window-idle   (QT_QPA_PLATFORM should name a platform)
 #include "host-qt/bench/ChildProcess.h"
 
@@ -51,6 +52,16 @@ std::map<std::string, ThreadCount> countsOf(pid_t pid) {
     }
     return counts;
 }
+// Sleeps past the next minute boundary if the measurement would otherwise cross it.
+void waitUntilAMinuteHasRoomFor(std::chrono::seconds measure) {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const auto sinceMinute = now - floor<minutes>(now);
+    const auto margin = milliseconds(500);
+    if (sinceMinute + measure + margin > minutes(1)) {
+        std::this_thread::sleep_for(minutes(1) - sinceMinute + margin);
+    }
+}
 } // namespace
 
 int main() {
@@ -61,6 +72,7 @@ int main() {
         return 2;
     }
     std::this_thread::sleep_for(kSettle);
+    waitUntilAMinuteHasRoomFor(kMeasure);
     const auto before = countsOf(pid);
     std::this_thread::sleep_for(kMeasure);
     const auto after = countsOf(pid);

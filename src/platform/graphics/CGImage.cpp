@@ -47,13 +47,11 @@ std::shared_ptr<CGImage> CGImage::makeForOverwrite(std::size_t width, std::size_
 
 std::shared_ptr<CGImage> CGImage::make(std::size_t width, std::size_t height,
                                        std::vector<uint8_t> premultipliedRGBA) {
-    if (premultipliedRGBA.size() != width * height * 4) {
+    if (!allowsSize(width, height) || premultipliedRGBA.size() != width * height * 4) {
         return nullptr;
     }
     auto image = makeForOverwrite(width, height);
-    if (image) {
-        std::copy(premultipliedRGBA.begin(), premultipliedRGBA.end(), image->mutableData());
-    }
+    std::copy(premultipliedRGBA.begin(), premultipliedRGBA.end(), image->mutableData());
     return image;
 }
 
