@@ -5,6 +5,9 @@
 #include "platform/controllers/UINavigationBar.h"
 #include "platform/controllers/UINavigationController.h"
 #include "platform/driver/ScreenPrinter.h"
+#include "platform/forms/FormViewController.h"
+#include "platform/text/CalendarDay.h"
+#include "platform/views/UIDatePicker.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -225,6 +228,44 @@ TEST_F(AppWindowTest, TheRecipePageSlidesInWithItsCartButtons) {
     EXPECT_GT(bluePixels(late, place.adjusted(-4, 0, 4, 0)), 20);
     waitForSlides();
     EXPECT_GT(bluePixels(grab(), place), 20);
+}
+
+TEST_F(AppWindowTest, TheDatePickersWheelsChangeTheOrderDate) {
+    clickTab("Cart");
+    click(*find("Checkout"));
+    waitForSlides();
+    // The row is chosen as a tap on it would (it may lie under the tab bar).
+    auto form = std::dynamic_pointer_cast<FormViewController>(
+        std::dynamic_pointer_cast<UINavigationController>(
+            findKind("navigationBar", "Navigation bar")->superview()->viewController())
+            ->topViewController());
+    ASSERT_TRUE(form);
+    window().deliver([&] {
+        form->formController().tableViewDidSelectRowAtIndexPath(*form->tableView(), {2, 0});
+    });
+    waitForSlides();
+    const auto wheel = std::dynamic_pointer_cast<UIPickerWheel>(findKind("pickerWheel", "Day"));
+    ASSERT_TRUE(wheel);
+    const std::string dayBefore = wheel->displayedText().value_or("");
+    // A slow turn of the day wheel by three rows upwards, held still before letting go.
+    const QPointF from = centreOf(*wheel);
+    const QPointF to = from - QPointF(0, 3 * UIPickerWheel::kRowHeight);
+    QTest::mousePress(&window(), Qt::LeftButton, {}, from.toPoint());
+    for (int i = 1; i <= 6; ++i) {
+        QTest::qWait(30);
+        QTest::mouseMove(&window(), (from + (to - from) * i / 6.0).toPoint());
+    }
+    QTest::qWait(200);
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, to.toPoint());
+    QTest::qWait(800);
+    settle();
+    auto picker = std::dynamic_pointer_cast<UIDatePicker>(findKind("datePicker", "Date"));
+    ASSERT_TRUE(picker);
+    EXPECT_NE(wheel->displayedText(), dayBefore);
+    EXPECT_EQ(wheel->displayedText(), std::to_string(calendarDayOf(picker->date()).day));
+    click(*findKind("button", "Back"));
+    waitForSlides();
+    EXPECT_TRUE(find(mediumDateString(picker->date()), {}));
 }
 
 // The Overview's typical path, by mouse and keyboard.

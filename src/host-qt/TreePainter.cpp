@@ -1,6 +1,7 @@
 #include "host-qt/TreePainter.h"
 
 #include "host-qt/ViewLooks.h"
+#include "platform/animation/ScrollPhysics.h"
 #include "platform/application/UIApplication.h"
 #include "platform/controllers/UINavigationBar.h"
 #include "platform/controllers/UINavigationController.h"
@@ -92,12 +93,6 @@ bool drawnAsLayer(const UIView& view) {
 double deviceScale(const QPainter& painter) {
     const QTransform t = painter.deviceTransform();
     return std::round(std::hypot(t.m11(), t.m12()) * 1024) / 1024;
-}
-
-// Starts fast, settles gently, as a phone's push does.
-double easeOut(double fraction) {
-    const double f = std::clamp(fraction, 0.0, 1.0);
-    return 1 - (1 - f) * (1 - f) * (1 - f);
 }
 } // namespace
 
@@ -227,8 +222,8 @@ void TreePainter::paintSubviews(PaintContext& ctx, UIView& view) {
 // item's, as the bar kept them, fade out towards the other side.
 void TreePainter::paintBarCrossFade(PaintContext& ctx, UINavigationBar& bar) {
     const auto& change = *bar.itemChange();
-    const double e =
-        easeOut((ctx.now - change.beginTime) / UINavigationController::kTransitionDuration);
+    const double e = ScrollPhysics::easeOut((ctx.now - change.beginTime) /
+                                            UINavigationController::kTransitionDuration);
     const double shift = bar.bounds().width() / 3 * (change.push ? 1 : -1);
     auto faded = [&](UIView& view, double opacity, double dx) {
         ctx.painter.save();
@@ -251,8 +246,8 @@ void TreePainter::paintBarCrossFade(PaintContext& ctx, UINavigationBar& bar) {
 void TreePainter::paintSlide(PaintContext& ctx, UINavigationController& nav, UIView& to) {
     const auto& transition = *nav.transition();
     const double width = nav.view()->bounds().width();
-    const double e =
-        easeOut((ctx.now - transition.beginTime) / UINavigationController::kTransitionDuration);
+    const double e = ScrollPhysics::easeOut((ctx.now - transition.beginTime) /
+                                            UINavigationController::kTransitionDuration);
     const auto from = transition.from.lock();
     auto shifted = [&](UIView& view, double dx) {
         ctx.painter.save();

@@ -16,6 +16,7 @@ const ViewLook* lookForKind(std::string_view kind) {
         addTableLooks(t);
         addBarLooks(t);
         addAlertLooks(t);
+        addPickerLooks(t);
         return t;
     }();
     auto it = table.find(kind);

@@ -44,6 +44,7 @@ void addControlLooks(LookTable& table);
 void addTableLooks(LookTable& table);
 void addBarLooks(LookTable& table);
 void addAlertLooks(LookTable& table);
+void addPickerLooks(LookTable& table);
 
 // The status bar over the top of the main window, in the application's status bar style.
 void paintStatusBar(PaintContext& ctx, double width);

@@ -1,11 +1,14 @@
 // The order form as the form kit shows it: rows, values, editing, the pickers.
 #include "cart/CheckOutForm.h"
+#include "platform/driver/TouchInput.h"
 #include "platform/forms/FormCells.h"
 #include "platform/forms/FormDatePickerViewController.h"
 #include "platform/forms/FormOptionsViewController.h"
 #include "platform/forms/FormViewController.h"
+#include "platform/text/CalendarDay.h"
 #include "platform/text/NSDate.h"
 #include "recipe/CartScreenFixture.h"
+#include "support/LetTimePass.h"
 
 namespace {
 
@@ -180,18 +183,27 @@ TEST_F(CheckoutScreen, TheTimeRowOpensTheWindowsWithTheChosenOneChecked) {
 }
 
 TEST_F(CheckoutScreen, TheDateRowOpensADayPickerThatWritesEveryChange) {
+    const NSDate start = dateOnCalendarDay(form->date(), {2026, 5, 14});
+    form->setValueForKey(start, "date");
     formScreen->formController().tableViewDidSelectRowAtIndexPath(table(), {2, 0});
     auto page = std::dynamic_pointer_cast<FormDatePickerViewController>(nav_->topViewController());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->title(), "Date");
-    page->view();
     auto& picker = *page->datePicker();
     EXPECT_EQ(picker.datePickerMode(), UIDatePickerMode::Date);
-    const NSDate start = form->date();
     EXPECT_EQ(picker.date(), start);
-    picker.stepDays(1);
-    EXPECT_EQ(form->date().timeIntervalSince1970, start.timeIntervalSince1970 + 24 * 60 * 60);
-    picker.stepDays(-2);
+    // A finger turns the day wheel a row up, then two rows down; each rest is written back.
+    auto turn = [&](CGFloat rows) {
+        UIApplication::sharedApplication()->layoutIfNeeded();
+        const CGPoint from = TouchInput::centreInWindow(*picker.dayWheel());
+        TouchInput::drag(*UIApplication::sharedApplication(), from,
+                         {from.x, from.y - rows * UIPickerWheel::kRowHeight});
+        letTimePass(2);
+    };
+    turn(1);
+    EXPECT_EQ(calendarDayOf(form->date()), (CalendarDay{2026, 5, 15}));
+    turn(-2);
+    EXPECT_EQ(calendarDayOf(form->date()), (CalendarDay{2026, 5, 13}));
     EXPECT_EQ(form->date().timeIntervalSince1970, start.timeIntervalSince1970 - 24 * 60 * 60);
     nav_->popViewControllerAnimated(false);
     EXPECT_EQ(cellAt(2, 0)->detailTextLabel()->text(), mediumDateString(form->date()));

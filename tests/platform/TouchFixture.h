@@ -3,6 +3,7 @@
 #include "platform/animation/CAMediaTiming.h"
 #include "platform/animation/UIMotion.h"
 #include "platform/views/UITableView.h"
+#include "support/LetTimePass.h"
 #include "support/ShowInWindow.h"
 
 #include <gtest/gtest.h>
@@ -53,12 +54,9 @@ class TouchFixture : public ::testing::Test {
     }
 
     static UIApplication& app() { return *UIApplication::sharedApplication(); }
-    // Lets time pass: everything that moves by itself moves on.
     void wait(double seconds) {
-        now += seconds;
-        CASetCurrentMediaTime(now);
-        UIMotion::stepAllTo(now);
-        app().layoutIfNeeded();
+        letTimePass(seconds);
+        now = CACurrentMediaTime();
     }
     void settle() { wait(10); }
     void down(CGPoint p) { app().touchDown(p); }

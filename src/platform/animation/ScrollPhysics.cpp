@@ -21,6 +21,10 @@ double coastVelocity(double velocity, double t) {
     return velocity * std::exp(kDecay * t);
 }
 
+double coastVelocityFor(double distance) {
+    return -distance * kDecay;
+}
+
 double coastDuration(double velocity) {
     const double speed = std::abs(velocity);
     return speed <= kRestingSpeed ? 0 : std::log(kRestingSpeed / speed) / kDecay;
@@ -71,6 +75,11 @@ double springVelocity(double displacement, double velocity, double t) {
 bool springRests(double displacement, double velocity, double t) {
     return t > 0 && std::abs(springDisplacement(displacement, velocity, t)) < kRestingDistance &&
            std::abs(springVelocity(displacement, velocity, t)) < kRestingSpeed;
+}
+
+double easeOut(double fraction) {
+    const double f = std::clamp(fraction, 0.0, 1.0);
+    return 1 - (1 - f) * (1 - f) * (1 - f);
 }
 
 } // namespace ScrollPhysics

@@ -14,6 +14,8 @@ double coastDistance(double velocity, double t);
 double coastVelocity(double velocity, double t);
 // How long a coast from `velocity` lasts until it rests.
 double coastDuration(double velocity);
+// The speed at which a coast goes `distance` in all before it rests.
+double coastVelocityFor(double distance);
 // When a coast from `velocity` has gone `distance` (same sign as the velocity), if it gets there.
 bool coastReaches(double velocity, double distance, double& t);
 
@@ -26,5 +28,8 @@ double overshootForStretch(double stretch, double dimension);
 double springDisplacement(double displacement, double velocity, double t);
 double springVelocity(double displacement, double velocity, double t);
 bool springRests(double displacement, double velocity, double t);
+
+// Starts fast and settles gently (a cubic), for a fraction of a glide, a snap or a slide.
+double easeOut(double fraction);
 
 } // namespace ScrollPhysics

@@ -97,10 +97,13 @@ void UIWindow::touchDown(CGPoint point) {
         return;
     }
     tracking_.control = nearest<UIControl>(tracking_.hit.get());
-    if (tracking_.control && !tracking_.control->isEnabled()) {
+    tracking_.scroll = nearest<UIScrollView>(tracking_.hit.get());
+    // A control made of wheels (a date picker) leaves the touch to the wheel under it.
+    if (tracking_.control &&
+        (!tracking_.control->isEnabled() ||
+         (tracking_.scroll && tracking_.scroll->isDescendantOfView(*tracking_.control)))) {
         tracking_.control = nullptr;
     }
-    tracking_.scroll = nearest<UIScrollView>(tracking_.hit.get());
     tracking_.cell = rowCell(tracking_.hit);
     if (tracking_.control) {
         tracking_.mode = Tracking::Mode::Control;

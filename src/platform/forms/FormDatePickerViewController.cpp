@@ -10,7 +10,7 @@ void FormDatePickerViewController::viewDidLoad() {
     if (auto value = form_->valueForKey(key_); value && std::holds_alternative<NSDate>(*value)) {
         picker_->setDate(std::get<NSDate>(*value));
     }
-    picker_->setFrame(CGRectMake(0, 40, view()->bounds().width(), 60));
+    picker_->setFrame(CGRectMake(0, 40, view()->bounds().width(), 216));
     picker_->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
     picker_->setAccessibilityLabel("Date");
     std::weak_ptr<FormDatePickerViewController> weak = sharedAs<FormDatePickerViewController>();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <unicode/datefmt.h>
+#include <unicode/dtfmtsym.h>
 #include <unicode/locid.h>
 
 namespace {
@@ -41,4 +42,24 @@ std::string mediumDateString(NSDate date) {
     format->format(date.timeIntervalSince1970 * 1000.0, text);
     std::string out;
     return text.toUTF8String(out);
+}
+
+std::vector<std::string> monthNames() {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DateFormatSymbols symbols(formattingLocale(), status);
+    int32_t count = 0;
+    const icu::UnicodeString* months = U_SUCCESS(status) ? symbols.getMonths(count) : nullptr;
+    std::vector<std::string> names;
+    for (int32_t i = 0; months && i < count && i < 12; ++i) {
+        std::string name;
+        names.push_back(months[i].toUTF8String(name));
+    }
+    if (names.size() != 12) {
+        // Only missing ICU data gets here: the months' numbers still tell them.
+        names.clear();
+        for (int m = 1; m <= 12; ++m) {
+            names.push_back(std::to_string(m));
+        }
+    }
+    return names;
 }

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <string>
+#include <vector>
 
 // A moment in time: seconds since 1970-01-01 00:00 UTC.
 struct NSDate {
@@ -17,3 +18,5 @@ struct NSDate {
 // day ("Dec 22, 2026" in American English). Where the default locale is the root or the POSIX
 // one (an unset or "C" environment), American English is used.
 std::string mediumDateString(NSDate date);
+// "January" to "December" in the locale of mediumDateString.
+std::vector<std::string> monthNames();

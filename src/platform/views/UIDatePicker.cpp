@@ -1,51 +1,65 @@
 #include "platform/views/UIDatePicker.h"
 
 #include "platform/ClassRegistry.h"
+#include "platform/text/CalendarDay.h"
+
+#include <algorithm>
 
 DF_REGISTER_CLASS(UIDatePicker, UIControl);
 
 namespace {
-constexpr double kDay = 24 * 60 * 60;
-
-std::shared_ptr<UIButton> stepButton(const char* title, const char* label, int days) {
-    auto button = std::make_shared<UIButton>();
-    button->setTitleForState(title, UIControlStateNormal);
-    button->setAccessibilityLabel(label);
-    button->addHandlerForControlEvents(
-        [days](const std::shared_ptr<UIControl>& sender) {
-            if (auto* picker = dynamic_cast<UIDatePicker*>(sender->superview())) {
-                picker->stepDays(days);
-            }
-        },
-        UIControlEventTouchUpInside);
-    return button;
+std::vector<std::string> numbers(int first, int last) {
+    std::vector<std::string> titles;
+    for (int n = first; n <= last; ++n) {
+        titles.push_back(std::to_string(n));
+    }
+    return titles;
 }
 } // namespace
 
 UIDatePicker::UIDatePicker()
-    : previous_(stepButton("\u2039", "Previous Day", -1)), label_(std::make_shared<UILabel>()),
-      next_(stepButton("\u203A", "Next Day", 1)) {
-    label_->setTextAlignment(NSTextAlignment::Center);
-    label_->setText(mediumDateString(date_));
-    addSubview(previous_);
-    addSubview(label_);
-    addSubview(next_);
+    : month_(std::make_shared<UIPickerWheel>("Month")),
+      day_(std::make_shared<UIPickerWheel>("Day")), year_(std::make_shared<UIPickerWheel>("Year")) {
+    month_->setTitles(monthNames());
+    year_->setTitles(numbers(kFirstYear, kLastYear));
+    for (const auto& wheel : {month_, day_, year_}) {
+        wheel->setRowChosenHandler([this](long) { wheelsChanged(); });
+        addSubview(wheel);
+    }
+    showDate();
 }
 
 void UIDatePicker::setDate(NSDate date) {
     date_ = date;
-    label_->setText(mediumDateString(date_));
+    showDate();
 }
 
-void UIDatePicker::stepDays(int days) {
-    setDate({date_.timeIntervalSince1970 + days * kDay});
+void UIDatePicker::showDate() {
+    const CalendarDay day = calendarDayOf(date_);
+    month_->selectRow(day.month - 1);
+    day_->setTitles(numbers(1, daysInMonth(day.year, day.month)));
+    day_->selectRow(day.day - 1);
+    year_->selectRow(std::clamp(day.year, kFirstYear, kLastYear) - kFirstYear);
+}
+
+void UIDatePicker::wheelsChanged() {
+    const CalendarDay chosen{kFirstYear + static_cast<int>(year_->selectedRow()),
+                             static_cast<int>(month_->selectedRow()) + 1,
+                             static_cast<int>(day_->selectedRow()) + 1};
+    setDate(dateOnCalendarDay(date_, chosen));
     sendActionsForControlEvents(UIControlEventValueChanged);
 }
 
 void UIDatePicker::layoutSubviews() {
     const CGRect b = bounds();
-    const CGFloat side = 56;
-    previous_->setFrame(CGRectMake(0, 0, side, b.height()));
-    label_->setFrame(CGRectMake(side, 0, std::max<CGFloat>(0, b.width() - 2 * side), b.height()));
-    next_->setFrame(CGRectMake(b.width() - side, 0, side, b.height()));
+    const CGFloat monthWidth = b.width() * 0.45;
+    const CGFloat dayWidth = b.width() * 0.2;
+    month_->setFrame(CGRectMake(0, 0, monthWidth, b.height()));
+    day_->setFrame(CGRectMake(monthWidth, 0, dayWidth, b.height()));
+    year_->setFrame(
+        CGRectMake(monthWidth + dayWidth, 0, b.width() - monthWidth - dayWidth, b.height()));
+}
+
+std::optional<std::string> UIDatePicker::displayedText() const {
+    return mediumDateString(date_);
 }

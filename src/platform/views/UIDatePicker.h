@@ -1,33 +1,41 @@
 #pragma once
 
 #include "platform/text/NSDate.h"
-#include "platform/views/UIButton.h"
-#include "platform/views/UILabel.h"
+#include "platform/views/UIControl.h"
+#include "platform/views/UIPickerWheel.h"
 
 enum class UIDatePickerMode { Time = 0, Date = 1, DateAndTime = 2 };
 
-// Picks a day: the chosen date between buttons that step it a day back or forward. Every
-// change sends the value-changed event.
+// Picks a day on month, day and year wheels, as the phone's date mode does; the time of day of
+// the date is kept. Each time a wheel comes to rest on another value the date changes and the
+// value-changed event is sent.
 class UIDatePicker : public UIControl {
   public:
+    static constexpr int kFirstYear = 1900;
+    static constexpr int kLastYear = 2100;
+
     UIDatePicker();
 
     NSDate date() const { return date_; }
     void setDate(NSDate date);
     UIDatePickerMode datePickerMode() const { return mode_; }
     void setDatePickerMode(UIDatePickerMode mode) { mode_ = mode; }
-    // A person's change: steps by whole days and reports it.
-    void stepDays(int days);
 
-    const std::shared_ptr<UILabel>& dateLabel() const { return label_; }
+    const std::shared_ptr<UIPickerWheel>& monthWheel() const { return month_; }
+    const std::shared_ptr<UIPickerWheel>& dayWheel() const { return day_; }
+    const std::shared_ptr<UIPickerWheel>& yearWheel() const { return year_; }
+
     void layoutSubviews() override;
     std::string kind() const override { return "datePicker"; }
-    std::optional<std::string> displayedText() const override { return label_->text(); }
+    std::optional<std::string> displayedText() const override;
 
   private:
+    void showDate();
+    void wheelsChanged();
+
     NSDate date_ = NSDate::now();
     UIDatePickerMode mode_ = UIDatePickerMode::DateAndTime;
-    std::shared_ptr<UIButton> previous_;
-    std::shared_ptr<UILabel> label_;
-    std::shared_ptr<UIButton> next_;
+    std::shared_ptr<UIPickerWheel> month_;
+    std::shared_ptr<UIPickerWheel> day_;
+    std::shared_ptr<UIPickerWheel> year_;
 };

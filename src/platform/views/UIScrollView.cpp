@@ -12,11 +12,6 @@ namespace {
 constexpr CGFloat kIndicatorInset = 3;
 constexpr CGFloat kIndicatorMinLength = 36;
 constexpr CGFloat kIndicatorSquashedLength = 7;
-
-double easeOut(double fraction) {
-    const double f = std::clamp(fraction, 0.0, 1.0);
-    return 1 - (1 - f) * (1 - f) * (1 - f);
-}
 } // namespace
 
 CGPoint UIScrollView::minimumContentOffset() const {
@@ -65,6 +60,15 @@ CGFloat UIScrollView::nearestEnd(CGFloat y) const {
     return std::clamp(y, minimumContentOffset().y, maximumContentOffset().y);
 }
 
+CGFloat UIScrollView::nearestStop(CGFloat y) const {
+    const CGFloat end = nearestEnd(y);
+    if (snapInterval_ <= 0) {
+        return end;
+    }
+    const CGFloat top = minimumContentOffset().y;
+    return nearestEnd(top + std::round((end - top) / snapInterval_) * snapInterval_);
+}
+
 CGFloat UIScrollView::overshoot() const {
     return offsetY() - nearestEnd(offsetY());
 }
@@ -102,6 +106,17 @@ void UIScrollView::endDragging(CGFloat velocity, double now) {
     }
     if (const CGFloat stretch = overshoot(); stretch != 0) {
         startBounce(nearestEnd(offsetY()), stretch, velocity, now);
+    } else if (snapInterval_ > 0) {
+        // Aimed at the stop nearest where the coast would end; too near to coast, it springs.
+        const CGFloat target = nearestStop(
+            offsetY() + static_cast<CGFloat>(ScrollPhysics::coastDistance(velocity, 1e9)));
+        const auto aimed =
+            static_cast<CGFloat>(ScrollPhysics::coastVelocityFor(target - offsetY()));
+        if (std::abs(aimed) > ScrollPhysics::kRestingSpeed * 4) {
+            startCoast(aimed, now);
+        } else {
+            startBounce(target, offsetY() - target, 0, now);
+        }
     } else {
         startCoast(velocity, now);
     }
@@ -133,6 +148,7 @@ void UIScrollView::comeToRest(double now) {
     phase_ = Phase::Resting;
     restedAt_ = now;
     startMoving(); // the indicator still fades
+    didComeToRest();
 }
 
 bool UIScrollView::glideBy(CGFloat dy, double now) {
@@ -141,7 +157,7 @@ bool UIScrollView::glideBy(CGFloat dy, double now) {
     }
     stepTo(now);
     const CGFloat from = phase_ == Phase::Gliding ? motionTarget_ : offsetY();
-    const CGFloat target = nearestEnd(from + dy);
+    const CGFloat target = nearestStop(from + dy);
     if (target == from) {
         return false;
     }
@@ -155,7 +171,8 @@ bool UIScrollView::glideBy(CGFloat dy, double now) {
 
 void UIScrollView::flashScrollIndicators(double now) {
     if (phase_ == Phase::Resting) {
-        comeToRest(now);
+        restedAt_ = now;
+        startMoving();
     }
 }
 
@@ -173,8 +190,10 @@ void UIScrollView::coastTo(double now) {
         bounceTo(now);
         return;
     }
-    setOffsetY(motionFrom_ + static_cast<CGFloat>(ScrollPhysics::coastDistance(
-                                 motionVelocity_, std::min(t, duration))));
+    // At rest it stands where the whole coast leads (a snapped one on its stop).
+    const double along = t >= duration ? 1e9 : t;
+    setOffsetY(motionFrom_ +
+               static_cast<CGFloat>(ScrollPhysics::coastDistance(motionVelocity_, along)));
     if (t >= duration) {
         if (const CGFloat stretch = overshoot(); stretch != 0) {
             startBounce(nearestEnd(offsetY()), stretch, 0, now); // the content shrank meanwhile
@@ -197,7 +216,8 @@ void UIScrollView::bounceTo(double now) {
 
 void UIScrollView::glideTo(double now) {
     const double f = (now - motionStart_) / kGlideDuration;
-    setOffsetY(motionFrom_ + (motionTarget_ - motionFrom_) * static_cast<CGFloat>(easeOut(f)));
+    setOffsetY(motionFrom_ +
+               (motionTarget_ - motionFrom_) * static_cast<CGFloat>(ScrollPhysics::easeOut(f)));
     if (f >= 1) {
         comeToRest(now);
     }

@@ -3,6 +3,7 @@
 #include "platform/animation/UIMotion.h"
 #include "platform/views/UIView.h"
 
+#include <algorithm>
 #include <optional>
 
 // A view whose content moves under its bounds. A person's drag moves it and stretches it past an
@@ -27,6 +28,10 @@ class UIScrollView : public UIView, public UIMotion {
     void setContentInset(UIEdgeInsets inset) { contentInset_ = inset; }
     bool isScrollEnabled() const { return scrollEnabled_; }
     void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+    // When set, the content comes to rest only on multiples of it from the top (a picker's
+    // rows): a coast is aimed at the one nearest where it would have stopped.
+    CGFloat snapInterval() const { return snapInterval_; }
+    void setSnapInterval(CGFloat interval) { snapInterval_ = std::max<CGFloat>(0, interval); }
 
     // The offsets a person can scroll to, with the insets taken into account.
     CGPoint minimumContentOffset() const;
@@ -57,12 +62,17 @@ class UIScrollView : public UIView, public UIMotion {
     bool stepTo(double now) override;
     std::string kind() const override { return "scrollView"; }
 
+  protected:
+    // The content stopped moving by itself (not a touchpad's flash of the indicator).
+    virtual void didComeToRest() {}
+
   private:
     CGFloat offsetY() const { return contentOffset().y; }
     void setOffsetY(CGFloat y) { setContentOffset({contentOffset().x, y}); }
     // How far past the nearer end the content stands (negative above the top), 0 within.
     CGFloat overshoot() const;
     CGFloat nearestEnd(CGFloat y) const;
+    CGFloat nearestStop(CGFloat y) const;
     void startCoast(CGFloat velocity, double now);
     void startBounce(CGFloat edge, CGFloat displacement, CGFloat velocity, double now);
     void comeToRest(double now);
@@ -73,6 +83,7 @@ class UIScrollView : public UIView, public UIMotion {
     CGSize contentSize_{};
     UIEdgeInsets contentInset_{};
     bool scrollEnabled_ = true;
+    CGFloat snapInterval_ = 0;
 
     Phase phase_ = Phase::Resting;
     // Where the finger alone would have put the content, before the stretch past an end.

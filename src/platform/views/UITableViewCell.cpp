@@ -12,11 +12,6 @@ namespace {
 constexpr CGFloat kEditControlWidth = 38;
 // The phone's colour for destructive actions.
 const UIColor kDestructiveRed{1, 59.0 / 255, 48.0 / 255, 1};
-
-double easeOut(double fraction) {
-    const double f = std::clamp(fraction, 0.0, 1.0);
-    return 1 - (1 - f) * (1 - f) * (1 - f);
-}
 constexpr CGFloat kAccessoryWidth = 32;
 constexpr CGFloat kMargin = 15;
 } // namespace
@@ -89,7 +84,8 @@ void UITableViewCell::snapDeleteConfirmation(bool showing, double now) {
 bool UITableViewCell::stepTo(double now) {
     const double f = (now - snapStart_) / kSnapDuration;
     const CGFloat target = showingDelete_ ? -kDeleteConfirmationWidth : 0;
-    swipeOffset_ = snapFrom_ + (target - snapFrom_) * static_cast<CGFloat>(easeOut(f));
+    swipeOffset_ =
+        snapFrom_ + (target - snapFrom_) * static_cast<CGFloat>(ScrollPhysics::easeOut(f));
     deleteConfirmation_->setHidden(swipeOffset_ >= 0);
     setNeedsLayout();
     return f < 1;

@@ -1,0 +1,51 @@
+#include "platform/text/CalendarDay.h"
+
+#include <algorithm>
+#include <memory>
+#include <unicode/gregocal.h>
+
+namespace {
+std::unique_ptr<icu::Calendar> calendarAt(NSDate date) {
+    UErrorCode status = U_ZERO_ERROR;
+    auto calendar = std::make_unique<icu::GregorianCalendar>(status);
+    if (U_FAILURE(status)) {
+        return nullptr;
+    }
+    calendar->setTime(date.timeIntervalSince1970 * 1000.0, status);
+    return U_SUCCESS(status) ? std::move(calendar) : nullptr;
+}
+
+int field(const icu::Calendar& calendar, UCalendarDateFields which) {
+    UErrorCode status = U_ZERO_ERROR;
+    const int value = calendar.get(which, status);
+    return U_SUCCESS(status) ? value : 0;
+}
+} // namespace
+
+CalendarDay calendarDayOf(NSDate date) {
+    auto calendar = calendarAt(date);
+    if (!calendar) {
+        return {};
+    }
+    return {field(*calendar, UCAL_YEAR), field(*calendar, UCAL_MONTH) + 1,
+            field(*calendar, UCAL_DATE)};
+}
+
+int daysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int m = std::clamp(month, 1, 12);
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return kDays[m - 1] + (m == 2 && leap ? 1 : 0);
+}
+
+NSDate dateOnCalendarDay(NSDate date, CalendarDay day) {
+    auto calendar = calendarAt(date);
+    if (!calendar) {
+        return date;
+    }
+    const int month = std::clamp(day.month, 1, 12);
+    calendar->set(day.year, month - 1, std::clamp(day.day, 1, daysInMonth(day.year, month)));
+    UErrorCode status = U_ZERO_ERROR;
+    const UDate moved = calendar->getTime(status);
+    return U_SUCCESS(status) ? NSDate{moved / 1000.0} : date;
+}

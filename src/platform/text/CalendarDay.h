@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/text/NSDate.h"
+
+// A day of the Gregorian calendar in the default time zone, as a date picker's wheels show it.
+struct CalendarDay {
+    int year = 1970;
+    int month = 1; // 1 to 12
+    int day = 1;   // 1 to the month's length
+
+    friend bool operator==(const CalendarDay&, const CalendarDay&) = default;
+};
+
+CalendarDay calendarDayOf(NSDate date);
+// The date moved to that day, at the same time of day; a day past the month's end is its last.
+NSDate dateOnCalendarDay(NSDate date, CalendarDay day);
+int daysInMonth(int year, int month);
