@@ -72,23 +72,19 @@ void imageContent(PaintContext& ctx, UIView& view) {
               shape ? std::optional<UIColor>(view.tintColor()) : std::nullopt);
 }
 
-bool isBackButton(const UIButton& button) {
-    auto* bar = dynamic_cast<UINavigationBar*>(button.superview());
-    return bar && bar->backButton().get() == &button;
-}
-
 bool isCellEditControl(const UIButton& button) {
     auto* cell = dynamic_cast<UITableViewCell*>(button.superview());
     return cell && cell->editControl().get() == &button;
 }
 
-// "‹ Title" in the bar's tint.
-void drawBackButton(PaintContext& ctx, UIButton& button) {
+// "‹ Title" in the bar's tint, with the text the bar's layout left room for.
+void drawBackButton(PaintContext& ctx, UINavigationBackButton& button) {
     const QRectF rect = boundsRect(button);
     const QColor color = toQColor(button.currentTitleColor());
     drawChevron(ctx.painter, {rect.left() + 8, rect.center().y()}, 20, false, color, 3);
-    drawText(ctx, rect.adjusted(20, 0, 0, 0), button.currentTitle().value_or(""), systemFont(17),
-             color, NSTextAlignment::Left);
+    const FontSpec font = NavigationBarLayout::kButtonFont;
+    drawText(ctx, rect.adjusted(NavigationBarLayout::kBackChevronWidth, 0, 0, 0),
+             button.shownText(), systemFont(font.size, font.bold), color, NSTextAlignment::Left);
 }
 
 // The red minus that a row shows in edit mode.
@@ -143,8 +139,8 @@ void buttonContent(PaintContext& ctx, UIView& view) {
     } else if (button->isHighlighted()) {
         p.setOpacity(p.opacity() * 0.3);
     }
-    if (isBackButton(*button)) {
-        drawBackButton(ctx, *button);
+    if (auto* back = dynamic_cast<UINavigationBackButton*>(button)) {
+        drawBackButton(ctx, *back);
     } else if (isCellEditControl(*button)) {
         drawRemoveControl(ctx, *button);
     } else {
@@ -169,6 +165,33 @@ void drawMagnifier(QPainter& p, QPointF centre, const QColor& color) {
     p.drawLine(centre + QPointF(1.8, 1.8), centre + QPointF(5.5, 5.5));
 }
 
+// A rounded or framed field fills itself (white unless it has a colour); a borderless field
+// shows only its background colour, so its text reads on whatever lies beneath.
+void drawFieldBorder(QPainter& p, const UITextField& field, const QRectF& rect, bool search) {
+    const QRectF edge = rect.adjusted(0.5, 0.5, -0.5, -0.5);
+    const auto fill = field.backgroundColor();
+    switch (field.borderStyle()) {
+    case UITextBorderStyle::None:
+        if (fill && fill->alpha > 0) {
+            p.fillRect(rect, toQColor(*fill));
+        }
+        return;
+    case UITextBorderStyle::RoundedRect:
+        p.setPen(search ? QPen(Qt::NoPen) : QPen(QColor(204, 204, 209), 1));
+        p.setBrush(toQColor(fill.value_or(UIColor::whiteColor())));
+        p.drawRoundedRect(edge, 6, 6);
+        return;
+    case UITextBorderStyle::Line:
+    case UITextBorderStyle::Bezel:
+        p.setPen(QPen(field.borderStyle() == UITextBorderStyle::Line ? QColor(Qt::black)
+                                                                     : QColor(142, 142, 147),
+                      1));
+        p.setBrush(toQColor(fill.value_or(UIColor::whiteColor())));
+        p.drawRect(edge);
+        return;
+    }
+}
+
 void textFieldContent(PaintContext& ctx, UIView& view) {
     auto* field = dynamic_cast<UITextField*>(&view);
     if (!field) {
@@ -177,9 +200,7 @@ void textFieldContent(PaintContext& ctx, UIView& view) {
     QPainter& p = ctx.painter;
     const QRectF rect = boundsRect(view);
     const bool search = inSearchBar(view);
-    p.setPen(search ? QPen(Qt::NoPen) : QPen(QColor(204, 204, 209), 1));
-    p.setBrush(toQColor(field->backgroundColor().value_or(UIColor::whiteColor())));
-    p.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    drawFieldBorder(p, *field, rect, search);
     const QRectF textRect = textFieldTextRect(view);
     if (search) {
         drawMagnifier(p, {rect.left() + 14, rect.center().y()}, QColor(142, 142, 147));

@@ -4,6 +4,7 @@
 #include "host-qt/AppIcon.h"
 #include "host-qt/DisplayCheck.h"
 #include "host-qt/FirstFlush.h"
+#include "host-qt/ViewLooks.h"
 #include "host-qt/WindowScript.h"
 #include "platform/graphics/IconKit.h"
 
@@ -70,9 +71,11 @@ QtHost::QtHost(int argc, char** argv) : argc_(argc) {
     // Icons are drawn once, before the window can be resized: with twice the screen's pixels they
     // stay sharp on a phone shown up to twice its size.
     IconKit::setScreenScale(screenScale() * 2);
+    setTextMeasure(measuredTextWidth);
 }
 
 QtHost::~QtHost() {
+    setTextMeasure(nullptr);
     window_.reset();
     qt_.reset();
 }

@@ -4,6 +4,7 @@
 #include "host-qt/TextCache.h"
 #include "platform/graphics/UIImage.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
@@ -35,6 +36,11 @@ QFont systemFont(double size, bool bold) {
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
     font.setBold(bold);
     return font;
+}
+
+CGFloat measuredTextWidth(std::string_view text, FontSpec font) {
+    const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QFontMetricsF(systemFont(font.size, font.bold)).horizontalAdvance(line.simplified());
 }
 
 QRectF boundsRect(const UIView& view) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/UIColor.h"
+#include "platform/text/TextMeasurement.h"
 #include "platform/views/UIView.h"
 
 #include <QColor>
@@ -52,6 +53,8 @@ void paintStatusBar(PaintContext& ctx, double width);
 // Drawing helpers shared by the looks.
 QColor toQColor(const UIColor& color);
 QFont systemFont(double size, bool bold = false);
+// The width of one line in the system font, as drawText sets it: the platform's text measure.
+CGFloat measuredTextWidth(std::string_view text, FontSpec font);
 QRectF boundsRect(const UIView& view);
 void fillBackground(PaintContext& ctx, const UIView& view);
 // One line elided at the end, or wrapped when lines is not 1; vertically centred.

@@ -43,7 +43,7 @@ UINavigationBar::UINavigationBar() {
 }
 
 void UINavigationBar::makeBackButton() {
-    backButton_ = std::make_shared<UIButton>();
+    backButton_ = std::make_shared<UINavigationBackButton>();
     backButton_->setHidden(true);
     backButton_->addHandlerForControlEvents(
         [](const std::shared_ptr<UIControl>& sender) {
@@ -143,6 +143,7 @@ void UINavigationBar::refresh() {
     }
     titleView_ = item_ ? item_->titleView() : nullptr;
     if (titleView_ && titleView_->superview() != this) {
+        titleViewSize_ = titleView_->frame().size;
         addSubview(titleView_);
     }
     titleLabel_->setText(item_ ? item_->title() : std::nullopt);
@@ -151,39 +152,38 @@ void UINavigationBar::refresh() {
 }
 
 void UINavigationBar::layoutSubviews() {
-    const CGRect b = bounds();
-    const CGFloat top = kStatusBarHeight;
-    const CGFloat h = b.height() - top;
-    auto widthOf = [](const UIButton& button) {
-        if (button.currentImage()) {
-            return 44.0;
-        }
-        const auto title = button.currentTitle().value_or("");
-        return std::max(44.0, 16.0 + 9.0 * static_cast<double>(title.size()));
-    };
-    CGFloat x = 8;
+    NavigationBarContent content;
+    content.width = bounds().width();
+    content.top = kStatusBarHeight;
+    content.height = bounds().height() - kStatusBarHeight;
     if (!backButton_->isHidden()) {
-        const CGFloat w = std::min<CGFloat>(110, widthOf(*backButton_) + 12);
-        backButton_->setFrame(CGRectMake(x, top, w, h));
-        x += w;
+        content.backTitle = backButton_->currentTitle().value_or("");
     }
-    for (const auto& v : left_) {
-        const CGFloat w = widthOf(*v);
-        v->setFrame(CGRectMake(x, top, w, h));
-        x += w;
-    }
-    CGFloat right = b.width() - 8;
-    for (const auto& v : right_) {
-        const CGFloat w = widthOf(*v);
-        right -= w;
-        v->setFrame(CGRectMake(right, top, w, h));
-    }
-    const CGFloat side = std::max(x, b.width() - right);
-    const CGRect titleRect = CGRectMake(side, top, std::max<CGFloat>(0, b.width() - 2 * side), h);
-    titleLabel_->setFrame(titleRect);
+    auto describe = [](const std::vector<std::shared_ptr<UIBarButtonItemView>>& views) {
+        std::vector<NavigationBarContent::Item> items;
+        for (const auto& v : views) {
+            items.push_back({v->currentTitle(), v->currentImage() != nullptr});
+        }
+        return items;
+    };
+    content.left = describe(left_);
+    content.right = describe(right_);
     if (titleView_) {
-        const CGSize size = titleView_->frame().size;
-        titleView_->setFrame(CGRectMake((b.width() - size.width) / 2, top + (h - size.height) / 2,
-                                        size.width, size.height));
+        content.titleViewSize = titleViewSize_;
+    } else {
+        content.title = titleLabel_->text();
     }
+    layout_ = layoutNavigationBar(content, textMeasure());
+
+    if (layout_.backButton) {
+        backButton_->setFrame(*layout_.backButton);
+    }
+    backButton_->setShownText(layout_.backText);
+    for (std::size_t i = 0; i < left_.size(); ++i) {
+        left_[i]->setFrame(layout_.left[i]);
+    }
+    for (std::size_t i = 0; i < right_.size(); ++i) {
+        right_[i]->setFrame(layout_.right[i]);
+    }
+    (titleView_ ? static_cast<UIView&>(*titleView_) : *titleLabel_).setFrame(layout_.title);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controllers/NavigationBarLayout.h"
 #include "platform/controllers/UIAppearance.h"
 #include "platform/controllers/UINavigationItem.h"
 #include "platform/views/UIButton.h"
@@ -19,6 +20,18 @@ class UIBarButtonItemView : public UIButton {
 
   private:
     std::weak_ptr<UIBarButtonItem> item_;
+};
+
+// A bar's back button. Its title names the screen it goes back to; it shows the text the bar's
+// layout left room for (that title, "Back", or nothing beside its chevron), and keeps showing it
+// while it fades out with its item.
+class UINavigationBackButton : public UIButton {
+  public:
+    const std::string& shownText() const { return shownText_; }
+    void setShownText(std::string text) { shownText_ = std::move(text); }
+
+  private:
+    std::string shownText_;
 };
 
 // Shows the top item of a navigation stack: the back button, the title (or title view) and
@@ -52,10 +65,12 @@ class UINavigationBar : public UIView {
     void refresh();
 
     const std::shared_ptr<UINavigationItem>& topItem() const { return item_; }
-    const std::shared_ptr<UIButton>& backButton() const { return backButton_; }
+    const std::shared_ptr<UINavigationBackButton>& backButton() const { return backButton_; }
     const std::shared_ptr<UILabel>& titleLabel() const { return titleLabel_; }
     UIColor barTintColor() const;
     UIColor titleColor() const;
+    // Where the last layout put each part and what the back button says there.
+    const NavigationBarLayout& currentLayout() const { return layout_; }
 
     void layoutSubviews() override;
     std::string kind() const override { return "navigationBar"; }
@@ -66,11 +81,13 @@ class UINavigationBar : public UIView {
 
     std::shared_ptr<UINavigationItem> item_;
     std::optional<std::string> backTitle_;
-    std::shared_ptr<UIButton> backButton_;
+    std::shared_ptr<UINavigationBackButton> backButton_;
     std::shared_ptr<UILabel> titleLabel_;
     std::shared_ptr<UIView> titleView_;
+    CGSize titleViewSize_; // as the title view came, before the bar narrowed it
     std::vector<std::shared_ptr<UIBarButtonItemView>> left_;
     std::vector<std::shared_ptr<UIBarButtonItemView>> right_;
     std::function<void()> backAction_;
     std::optional<ItemChange> change_;
+    NavigationBarLayout layout_;
 };

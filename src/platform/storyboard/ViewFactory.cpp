@@ -104,6 +104,8 @@ std::shared_ptr<UIView> make(const ElementDecl&, const ButtonDetails& d) {
 
 std::shared_ptr<UIView> make(const ElementDecl&, const TextFieldDetails& d) {
     auto field = std::make_shared<UITextField>();
+    // Fields laid out in the interface file are rounded, as the phone's layout editor makes them.
+    field->setBorderStyle(UITextBorderStyle::RoundedRect);
     field->setText(d.text.value_or(""));
     field->setPlaceholder(d.placeholder);
     applyTextLook(*field, d.textLook);

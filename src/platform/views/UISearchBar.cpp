@@ -35,6 +35,7 @@ UISearchBar::UISearchBar()
       cancel_(std::make_shared<UIButton>()),
       fieldDelegate_(std::make_shared<FieldDelegate>(*this)) {
     field_->setReturnKeyType(UIReturnKeyType::Search);
+    field_->setBorderStyle(UITextBorderStyle::RoundedRect);
     field_->setBackgroundColor(UIColor::whiteColor());
     field_->setDelegate(fieldDelegate_);
     field_->addHandlerForControlEvents(

@@ -24,6 +24,8 @@ enum class UITextAutocorrectionType { Default = 0, No = 1, Yes = 2 };
 enum class UITextSpellCheckingType { Default = 0, No = 1, Yes = 2 };
 enum class UITextAutocapitalizationType { None = 0, Words = 1, Sentences = 2, AllCharacters = 3 };
 enum class UIKeyboardType { Default = 0, NumberPad = 4 };
+// A field made in code has none: no frame and no fill of its own, only its background colour.
+enum class UITextBorderStyle { None = 0, Line = 1, Bezel = 2, RoundedRect = 3 };
 
 class UITextField : public UIControl {
   public:
@@ -40,6 +42,8 @@ class UITextField : public UIControl {
     void setTextAlignment(NSTextAlignment a) { alignment_ = a; }
     double fontSize() const { return fontSize_; }
     void setFontSize(double size) { fontSize_ = size; }
+    UITextBorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(UITextBorderStyle style) { borderStyle_ = style; }
 
     void setDelegate(const std::shared_ptr<UITextFieldDelegate>& delegate) { delegate_ = delegate; }
     std::shared_ptr<UITextFieldDelegate> delegate() const { return delegate_.lock(); }
@@ -89,6 +93,7 @@ class UITextField : public UIControl {
     UIColor textColor_ = UIColor::blackColor();
     NSTextAlignment alignment_ = NSTextAlignment::Left;
     double fontSize_ = 17;
+    UITextBorderStyle borderStyle_ = UITextBorderStyle::None;
     std::weak_ptr<UITextFieldDelegate> delegate_;
     UIReturnKeyType returnKeyType_ = UIReturnKeyType::Default;
     UITextAutocorrectionType autocorrection_ = UITextAutocorrectionType::Default;
