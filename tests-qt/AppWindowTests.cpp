@@ -1,5 +1,6 @@
 // The app itself in the window, driven by real Qt mouse and key events.
 #include "WindowTestSupport.h"
+#include "host-qt/ViewLooks.h"
 #include "model/Stores.h"
 #include "platform/animation/CAMediaTiming.h"
 #include "platform/controllers/UINavigationBar.h"
@@ -13,6 +14,7 @@
 #include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QtTest/QTest>
+#include <stdexcept>
 
 namespace {
 const QColor kNavigationBar(245, 81, 108);
@@ -352,5 +354,58 @@ TEST_F(AppWindowTest, AnObjectHeldAcrossAPushAndATabSwitchStillAnswers) {
     ASSERT_TRUE(again);
     EXPECT_FALSE(again->state().invisible);
     EXPECT_GE(again->parent()->indexOfChild(again), 0);
+}
+} // namespace
+
+namespace {
+QRect windowRect(const UIView& view) {
+    const CGRect r = view.convertRectToView(view.bounds(), nullptr);
+    return QRectF(r.minX(), r.minY(), r.width(), r.height()).toRect();
+}
+
+UINavigationBar& barAbove(const UIView& view) {
+    for (const UIView* v = &view; v; v = v->superview()) {
+        for (const auto& sub : v->subviews()) {
+            if (auto* bar = dynamic_cast<UINavigationBar*>(sub.get()); bar && !bar->isHidden()) {
+                return *bar;
+            }
+        }
+    }
+    throw std::logic_error("no navigation bar above the view");
+}
+
+// The editor's name stands in the bar without a box of its own: white text on the bar colour,
+// at rest and while the line edit is over it.
+TEST_F(AppWindowTest, TheCollectionNameReadsWhiteOnTheBar) {
+    clickTab("Dishfolios");
+    click(*find("Favorite Foods"));
+    waitForSlides();
+    const auto field = find("Name");
+    ASSERT_TRUE(field);
+    const QRect area = windowRect(*field);
+    auto expectWhiteOnBar = [&](const char* when) {
+        const QImage shown = grab();
+        EXPECT_EQ(dominantColour(shown, area), kNavigationBar) << when;
+        EXPECT_GT(countNear(shown, area, Qt::white, 10), 30) << when;
+        EXPECT_LT(countNear(shown, area, Qt::white, 10), area.width() * area.height() / 4) << when;
+    };
+    expectWhiteOnBar("at rest");
+    typeInto(*field, "s");
+    expectWhiteOnBar("while typing");
+}
+
+// "Favorite Foods" fits at 375 points beside the back button once it says "Back".
+TEST_F(AppWindowTest, TheMealChoiceTitleIsWholeAndCentred) {
+    click(*find("Add", {"Monday", "Dinner"}));
+    waitForSlides();
+    click(*find("Favorite Foods"));
+    waitForSlides();
+    ASSERT_EQ(navigationTitle(), "Favorite Foods");
+    const UINavigationBar& bar = barAbove(*find("Pepper steak"));
+    const CGRect title = bar.titleLabel()->frame();
+    EXPECT_GE(title.width(), measuredTextWidth("Favorite Foods", NavigationBarLayout::kTitleFont));
+    EXPECT_NEAR(title.center().x, PhoneWindow::kInitialWidth / 2.0, 0.5);
+    EXPECT_EQ(bar.currentLayout().backText, "Back");
+    EXPECT_LE(bar.backButton()->frame().maxX(), title.minX());
 }
 } // namespace

@@ -1,15 +1,11 @@
 #include "platform/controllers/NavigationBarLayout.h"
 #include "platform/controllers/UINavigationBar.h"
+#include "support/FixedTextMeasure.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 using Layout = NavigationBarLayout;
-
-// Ten points a character, eleven in bold: every width below is easy to follow by hand.
-CGFloat fixedWidth(std::string_view text, FontSpec font) {
-    return static_cast<CGFloat>(text.size()) * (font.bold ? 11 : 10);
-}
 
 NavigationBarContent bar(std::optional<std::string> back, std::optional<std::string> title,
                          std::vector<NavigationBarContent::Item> right = {}, CGFloat width = 375) {
@@ -60,17 +56,17 @@ class NavigationBarBackFallback : public ::testing::TestWithParam<BackCase> {};
 TEST_P(NavigationBarBackFallback, KeepsTheTitleWholeBeforeTheBackText) {
     const BackCase& c = GetParam();
     const auto back = c.back ? std::optional<std::string>(c.back) : std::nullopt;
-    const auto l = layoutNavigationBar(bar(back, c.title, {}, c.width), fixedWidth);
+    const auto l = layoutNavigationBar(bar(back, c.title, {}, c.width), fixedTextWidth);
     EXPECT_EQ(l.backText, c.backText);
     EXPECT_EQ(centred(l.title, c.width), c.titleCentred);
     EXPECT_EQ(l.titleWhole, c.titleWhole);
-    const CGFloat titleWidth = fixedWidth(c.title, Layout::kTitleFont);
+    const CGFloat titleWidth = fixedTextWidth(c.title, Layout::kTitleFont);
     EXPECT_EQ(l.title.width() >= titleWidth, c.titleWhole);
     expectInOrder(l);
 }
 
-// Title widths (bold): "Favorite Foods" 154, "Monday" 66. Back buttons: 26 + 10 per letter,
-// "Back" 66, the chevron alone 32.
+// Widths with the point of rounding room: titles (bold) "Favorite Foods" 155, "Monday" 67;
+// back buttons 27 + 10 a letter ("Back" 67), the chevron alone 32.
 INSTANTIATE_TEST_SUITE_P(
     Cases, NavigationBarBackFallback,
     ::testing::Values(BackCase{"ShortBackTitleStays", "Week", "Monday", 375, "Week", true, true},
@@ -88,26 +84,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NavigationBarLayout, ItemsAreMeasuredOnTheirOwnSide) {
     const auto l = layoutNavigationBar(
-        bar("Week", "Monday", {{"Edit", false}, {std::nullopt, true}}), fixedWidth);
+        bar("Week", "Monday", {{"Edit", false}, {std::nullopt, true}}), fixedTextWidth);
     ASSERT_EQ(l.right.size(), 2U);
-    // "Edit" (40) + 16 padding; an image item has the touch width.
-    EXPECT_EQ(l.right[0], CGRectMake(375 - 8 - 56, 20, 56, 44));
-    EXPECT_EQ(l.right[1], CGRectMake(375 - 8 - 56 - 44, 20, 44, 44));
-    EXPECT_EQ(*l.backButton, CGRectMake(8, 20, 66, 44));
+    // "Edit" (41) + 16 padding; an image item has the touch width.
+    EXPECT_EQ(l.right[0], CGRectMake(375 - 8 - 57, 20, 57, 44));
+    EXPECT_EQ(l.right[1], CGRectMake(375 - 8 - 57 - 44, 20, 44, 44));
+    EXPECT_EQ(*l.backButton, CGRectMake(8, 20, 67, 44));
     EXPECT_TRUE(centred(l.title, 375));
 }
 
 TEST(NavigationBarLayout, ATitleViewTakesTheSpaceBetweenTheItemsAndNeverCoversTheBackButton) {
     auto content = bar("Dishfolios", std::nullopt, {{"Edit", false}});
     content.titleViewSize = CGSize{200, 22};
-    const auto wide = layoutNavigationBar(content, fixedWidth);
+    const auto wide = layoutNavigationBar(content, fixedTextWidth);
     EXPECT_EQ(wide.backText, "Back");
     EXPECT_EQ(wide.title.size, (CGSize{200, 22}));
     EXPECT_TRUE(centred(wide.title, 375));
     EXPECT_EQ(wide.title.minY(), 20 + 11);
 
     content.width = 250;
-    const auto narrow = layoutNavigationBar(content, fixedWidth);
+    const auto narrow = layoutNavigationBar(content, fixedTextWidth);
     EXPECT_EQ(narrow.backText, "");
     EXPECT_FALSE(narrow.titleWhole);
     EXPECT_LT(narrow.title.width(), 200);
@@ -116,14 +112,13 @@ TEST(NavigationBarLayout, ATitleViewTakesTheSpaceBetweenTheItemsAndNeverCoversTh
 
 // The bar itself lays out with the installed measure.
 TEST(NavigationBarLayout, TheBarPlacesItsViewsWhereTheLayoutSays) {
-    setTextMeasure(fixedWidth);
+    const FixedTextMeasure fixed;
     auto item = std::make_shared<UINavigationItem>();
     item->setTitle("Favorite Foods");
     auto shown = std::make_shared<UINavigationBar>();
     shown->setFrame(CGRectMake(0, 0, 375, 64));
     shown->showItem(item, "Choose Dishfolio");
     shown->layoutIfNeeded();
-    setTextMeasure(nullptr);
 
     EXPECT_EQ(shown->currentLayout().backText, "Back");
     EXPECT_EQ(shown->backButton()->shownText(), "Back");

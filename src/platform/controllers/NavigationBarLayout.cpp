@@ -1,6 +1,6 @@
 #include "platform/controllers/NavigationBarLayout.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 using Layout = NavigationBarLayout;
@@ -21,7 +21,7 @@ CGFloat itemWidth(const NavigationBarContent::Item& item, const TextMeasure& mea
         return Layout::kMinimumItemWidth;
     }
     return std::max(Layout::kMinimumItemWidth,
-                    std::ceil(measure(*item.title, Layout::kButtonFont)) +
+                    fittingTextWidth(*item.title, Layout::kButtonFont, measure) +
                         Layout::kItemTextPadding);
 }
 
@@ -29,7 +29,7 @@ CGFloat backWidth(const std::string& text, const TextMeasure& measure) {
     if (text.empty()) {
         return Layout::kChevronOnlyWidth;
     }
-    return Layout::kBackChevronWidth + std::ceil(measure(text, Layout::kButtonFont)) +
+    return Layout::kBackChevronWidth + fittingTextWidth(text, Layout::kButtonFont, measure) +
            Layout::kBackTextPadding;
 }
 } // namespace
@@ -57,9 +57,8 @@ NavigationBarLayout layoutNavigationBar(const NavigationBarContent& content,
     CGFloat titleWidth = 0;
     if (content.titleViewSize) {
         titleWidth = content.titleViewSize->width;
-    } else if (content.title && !content.title->empty()) {
-        // One point more than measured, so the drawn text never elides by a rounding.
-        titleWidth = std::ceil(measure(*content.title, Layout::kTitleFont)) + 1;
+    } else if (content.title) {
+        titleWidth = fittingTextWidth(*content.title, Layout::kTitleFont, measure);
     }
 
     const auto texts =

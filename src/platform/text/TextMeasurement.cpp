@@ -2,6 +2,8 @@
 
 #include "platform/text/Utf8.h"
 
+#include <cmath>
+
 namespace {
 TextMeasure& installed() {
     static TextMeasure measure = estimatedTextWidth;
@@ -21,6 +23,10 @@ CGFloat estimatedTextWidth(std::string_view text, FontSpec font) {
 
 const TextMeasure& textMeasure() {
     return installed();
+}
+
+CGFloat fittingTextWidth(std::string_view text, FontSpec font, const TextMeasure& measure) {
+    return text.empty() ? 0 : std::ceil(measure(text, font)) + 1;
 }
 
 void setTextMeasure(TextMeasure measure) {

@@ -20,5 +20,9 @@ using TextMeasure = std::function<CGFloat(std::string_view text, FontSpec font)>
 CGFloat estimatedTextWidth(std::string_view text, FontSpec font);
 
 const TextMeasure& textMeasure();
+// The width a view needs to show the text whole: rounded up, and a point more, so the drawn
+// text never elides by a rounding. Empty text needs none.
+CGFloat fittingTextWidth(std::string_view text, FontSpec font,
+                         const TextMeasure& measure = textMeasure());
 // An empty measure puts the estimate back.
 void setTextMeasure(TextMeasure measure);

@@ -2,6 +2,7 @@
 
 #include "platform/ClassRegistry.h"
 #include "platform/animation/ScrollPhysics.h"
+#include "platform/text/TextMeasurement.h"
 #include "platform/views/UITableView.h"
 
 #include <algorithm>
@@ -14,6 +15,12 @@ constexpr CGFloat kEditControlWidth = 38;
 const UIColor kDestructiveRed{1, 59.0 / 255, 48.0 / 255, 1};
 constexpr CGFloat kAccessoryWidth = 32;
 constexpr CGFloat kMargin = 15;
+constexpr CGFloat kValueGap = 8;
+
+CGFloat textWidth(const UILabel& label) {
+    const auto& text = label.text();
+    return text ? fittingTextWidth(*text, {label.fontSize(), label.isBold()}) : 0;
+}
 } // namespace
 
 UITableViewCell::UITableViewCell(UITableViewCellStyle style,
@@ -135,11 +142,18 @@ void UITableViewCell::layoutSubviews() {
         detailTextLabel_->setFrame(CGRectMake(kMargin, h * 0.55, w, h * 0.45 - 4));
         break;
     case UITableViewCellStyle::Value1:
-    case UITableViewCellStyle::Value2:
-        textLabel_->setFrame(CGRectMake(kMargin, 0, w * 0.5, h));
-        detailTextLabel_->setFrame(CGRectMake(kMargin + w * 0.5, 0, w * 0.5, h));
+    case UITableViewCellStyle::Value2: {
+        // The value is whole when it fits; the title gives way, though never below half.
+        const CGFloat title = std::min(textWidth(*textLabel_), std::max<CGFloat>(0, w));
+        const CGFloat value =
+            std::min(textWidth(*detailTextLabel_),
+                     std::max<CGFloat>(0, w - kValueGap - std::min(title, w / 2)));
+        const CGFloat titleWidth = std::max<CGFloat>(0, std::min(title, w - kValueGap - value));
+        textLabel_->setFrame(CGRectMake(kMargin, 0, titleWidth, h));
+        detailTextLabel_->setFrame(CGRectMake(kMargin + w - value, 0, value, h));
         detailTextLabel_->setTextAlignment(NSTextAlignment::Right);
         break;
+    }
     }
 }
 
