@@ -1,5 +1,6 @@
 // The app itself in the window, driven by real Qt mouse and key events.
 #include "WindowTestSupport.h"
+#include "host-qt/TreePainter.h"
 #include "host-qt/ViewLooks.h"
 #include "model/Stores.h"
 #include "platform/animation/CAMediaTiming.h"
@@ -407,5 +408,22 @@ TEST_F(AppWindowTest, TheMealChoiceTitleIsWholeAndCentred) {
     EXPECT_NEAR(title.center().x, PhoneWindow::kInitialWidth / 2.0, 0.5);
     EXPECT_EQ(bar.currentLayout().backText, "Back");
     EXPECT_LE(bar.backButton()->frame().maxX(), title.minX());
+}
+} // namespace
+
+namespace {
+// A painter with nothing kept, as at launch, paints the first frame as it paints the next ones.
+TEST_F(AppWindowTest, TheFirstFrameIsTheOneThatStays) {
+    TreePainter fresh;
+    auto paint = [&fresh] {
+        QImage image(PhoneWindow::kInitialWidth, PhoneWindow::kInitialHeight, QImage::Format_RGB32);
+        QPainter painter(&image);
+        fresh.paint(painter, CACurrentMediaTime(), false);
+        return image;
+    };
+    const QImage first = paint();
+    clickTab("Week"); // the selected tab, already at its root: nothing changes
+    const QImage after = paint();
+    EXPECT_TRUE(first == after) << "the first frame differs from the next";
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QTextOption>
+#include <QTransform>
 #include <cmath>
 
 const QStaticText& TextCache::layout(const QString& text, const QFont& font, double width,
@@ -27,6 +28,9 @@ const QStaticText& TextCache::layout(const QString& text, const QFont& font, dou
             laid.setTextWidth(width);
         }
         laid.setTextOption(option);
+        // Laid out now in its own font: unprepared, its size would be that of the default
+        // font until the first draw, and the first frame would centre it by the wrong height.
+        laid.prepare(QTransform(), font);
         it = entries_.emplace(key, Entry{std::move(laid), 0}).first;
     }
     it->second.lastUsed = frame_;
