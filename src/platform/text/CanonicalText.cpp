@@ -1,41 +1,11 @@
 #include "platform/text/CanonicalText.h"
 
+#include "platform/text/GraphemeBoundary.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
-#include <unicode/uchar.h>
-
-namespace {
-
-bool isAttached(UChar32 previous, UChar32 current) {
-    if (u_getCombiningClass(current) != 0) {
-        return true;
-    }
-    const auto breakClass = [](UChar32 c) {
-        return u_getIntPropertyValue(c, UCHAR_GRAPHEME_CLUSTER_BREAK);
-    };
-    switch (breakClass(current)) {
-    case U_GCB_EXTEND:
-    case U_GCB_SPACING_MARK:
-    case U_GCB_ZWJ:
-        return true;
-    case U_GCB_V: {
-        const auto before = breakClass(previous);
-        return before == U_GCB_L || before == U_GCB_V || before == U_GCB_LV;
-    }
-    case U_GCB_T: {
-        const auto before = breakClass(previous);
-        return before == U_GCB_V || before == U_GCB_T || before == U_GCB_LV || before == U_GCB_LVT;
-    }
-    default:
-        return breakClass(previous) == U_GCB_ZWJ &&
-               u_hasBinaryProperty(current, UCHAR_EXTENDED_PICTOGRAPHIC);
-    }
-}
-
-} // namespace
 
 std::string decomposedString(std::string_view text) {
     if (::isAscii(text)) {
@@ -59,36 +29,19 @@ std::string decomposedString(std::string_view text) {
 }
 
 CanonicalText::CanonicalText(std::string_view text)
-    : decomposed_(decomposedString(text)), ascii_(::isAscii(decomposed_)) {
-    if (ascii_) {
-        return;
-    }
-    UChar32 previous = U_SENTINEL;
-    for (std::size_t pos = 0; pos < decomposed_.size();) {
-        const auto offset = static_cast<std::uint32_t>(pos);
-        const auto current = static_cast<UChar32>(decodeUtf8(decomposed_, pos));
-        if (offset > 0 && isAttached(previous, current)) {
-            attached_.push_back(offset);
-        }
-        previous = current;
-    }
-}
+    : decomposed_(decomposedString(text)), ascii_(::isAscii(decomposed_)) {}
 
 namespace {
 
-// Offset of the first match at or after `from` whose ends are character boundaries, or npos.
-std::size_t findOnBoundaries(std::string_view text, const std::vector<std::uint32_t>& attached,
-                             std::string_view needle, std::size_t from) {
-    const auto isBoundary = [&](std::size_t offset) {
-        return !std::binary_search(attached.begin(), attached.end(), offset);
-    };
-    for (std::size_t at = text.find(needle, from); at != std::string_view::npos;
+// Whether the needle occurs with both ends on character boundaries.
+bool occursOnBoundaries(std::string_view text, std::string_view needle) {
+    for (std::size_t at = text.find(needle); at != std::string_view::npos;
          at = text.find(needle, at + 1)) {
-        if (attached.empty() || (isBoundary(at) && isBoundary(at + needle.size()))) {
-            return at;
+        if (isGraphemeBoundary(text, at) && isGraphemeBoundary(text, at + needle.size())) {
+            return true;
         }
     }
-    return std::string_view::npos;
+    return false;
 }
 
 } // namespace
@@ -97,18 +50,13 @@ bool CanonicalText::contains(const CanonicalText& needle) const {
     if (needle.decomposed_.empty() || (ascii_ && !needle.ascii_)) {
         return false;
     }
-    return findOnBoundaries(decomposed_, attached_, needle.decomposed_, 0) !=
-           std::string_view::npos;
+    return occursOnBoundaries(decomposed_, needle.decomposed_);
 }
 
 CanonicalTextList::CanonicalTextList(const std::vector<std::string>& texts) {
     ends_.reserve(texts.size());
     for (const std::string& text : texts) {
         const CanonicalText prepared(text);
-        const auto offset = static_cast<std::uint32_t>(joined_.size());
-        for (const std::uint32_t attached : prepared.attached_) {
-            attached_.push_back(offset + attached);
-        }
         joined_ += prepared.decomposed_;
         ends_.push_back(static_cast<std::uint32_t>(joined_.size()));
         joined_ += '\n';
@@ -125,14 +73,19 @@ bool CanonicalTextList::anyContains(const CanonicalText& needle) const {
     if (n.empty() || (ascii_ && !needle.ascii_)) {
         return false;
     }
-    for (std::size_t at = findOnBoundaries(joined_, attached_, n, 0); at != std::string_view::npos;
-         at = findOnBoundaries(joined_, attached_, n, at + 1)) {
+    const std::string_view joined(joined_);
+    for (std::size_t at = joined.find(n); at != std::string_view::npos;
+         at = joined.find(n, at + 1)) {
         // The text the match starts in; a match that starts on a separator or runs past its
-        // text's end does not count.
+        // text's end does not count. Boundaries are those of that text alone.
         const auto index = static_cast<std::size_t>(
             std::upper_bound(ends_.begin(), ends_.end(), at) - ends_.begin());
         if (index < ends_.size() && at >= start(index) && at + n.size() <= ends_[index]) {
-            return true;
+            const std::string_view text = decomposed(index);
+            const std::size_t offset = at - start(index);
+            if (isGraphemeBoundary(text, offset) && isGraphemeBoundary(text, offset + n.size())) {
+                return true;
+            }
         }
     }
     return false;
@@ -143,7 +96,7 @@ bool stringContains(std::string_view haystack, std::string_view needle) {
         return false;
     }
     if (isAscii(haystack) && isAscii(needle)) {
-        return haystack.find(needle) != std::string_view::npos;
+        return occursOnBoundaries(haystack, needle);
     }
     return CanonicalText(haystack).contains(CanonicalText(needle));
 }

@@ -8,12 +8,10 @@
 // Substring search and equality under Unicode canonical equivalence, as the platform's text
 // search with no options: "é" precomposed and "e" + U+0301 are the same text.
 //
-// A match never starts or ends inside a combined character. Text is compared in its canonical
-// decomposition (NFD); there, a code point is attached to the one before it when it is a
-// combining mark (non-zero combining class, or grapheme-extending, spacing-mark or joiner
-// property), a conjoining Hangul vowel or final consonant after a jamo it joins, or a pictograph
-// after a zero-width joiner. A match may not begin at an attached code point nor be followed by
-// one, so "e" is not found in "é" in either form, and "가" is not found in "각".
+// A match never starts or ends inside a user-perceived character: text is compared in its
+// canonical decomposition (NFD), and both ends of a match must be grapheme cluster boundaries
+// of the text searched (see GraphemeBoundary.h). So "e" is not found in "é" in either form,
+// "가" not in "각", a flag not across two flags, and a line feed not inside CR LF.
 //
 // An empty needle is never found. Ill-formed UTF-8 is read as U+FFFD (see Utf8.h). When both
 // texts are ASCII the search is a plain byte search.
@@ -22,7 +20,7 @@
 // kLongestIcuText).
 std::string decomposedString(std::string_view text);
 
-// A text prepared once for many searches: its decomposition and where characters combine.
+// A text prepared once for many searches: its decomposition.
 class CanonicalText {
   public:
     CanonicalText() = default;
@@ -41,8 +39,6 @@ class CanonicalText {
     friend class CanonicalTextList;
 
     std::string decomposed_;
-    // Byte offsets in decomposed_ of the code points attached to the previous one, ascending.
-    std::vector<std::uint32_t> attached_;
     bool ascii_ = true;
 };
 
@@ -69,8 +65,6 @@ class CanonicalTextList {
     std::string joined_;
     // Offset in joined_ just past each text.
     std::vector<std::uint32_t> ends_;
-    // As in CanonicalText, for joined_; a text's first code point is never attached.
-    std::vector<std::uint32_t> attached_;
     bool ascii_ = true;
 };
 
