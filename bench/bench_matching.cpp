@@ -1,15 +1,26 @@
-// Recipe matching over synthetic catalogues, against the floor it must approach: memmem of an
-// already lower-cased needle over already lower-cased names. Items are recipes, so items/s
-// compare per recipe between a criterion and the floor of the same catalogue.
+// Recipe matching and the results table over synthetic catalogues, each beside its floor in the
+// same run. The matching floor is the faster of std::string_view::find and memmem of a
+// lower-cased needle over names lower-cased beforehand and lying together in memory. Items are
+// recipes, so items/s compare per recipe between a criterion and the floor of its catalogue.
+// The last lines sum up each figure as a ratio to its floor (CPU time, median of repetitions).
 
+#include "model/Stores.h"
 #include "platform/text/CaseMapping.h"
+#include "platform/views/UIImageView.h"
+#include "platform/views/UILabel.h"
 #include "search/RecipeMatching.h"
+#include "search/SearchResultsViewController.h"
+#include "ui/RecipeRow.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -75,6 +86,10 @@ const Vocabulary& accented() {
     return v;
 }
 
+SearchCriteria allThree(const Vocabulary& v) {
+    return {v.keyword.keywords, 60, v.ingredientTexts.ingredients};
+}
+
 std::string makeName(const Vocabulary& v, std::mt19937& random) {
     std::uniform_int_distribution<std::size_t> word(0, v.nameWords.size() - 1);
     std::string name;
@@ -88,63 +103,73 @@ std::string makeName(const Vocabulary& v, std::mt19937& random) {
     return name;
 }
 
-struct Catalogue {
-    std::vector<std::shared_ptr<Recipe>> recipes;
-    std::vector<std::string> loweredNames;
-};
-
-// One catalogue at a time: at 10^6 recipes each takes over a gigabyte.
-const Catalogue& catalogue(const Vocabulary& v, std::size_t size) {
+// The catalogue in the store, as the results screen reads it, and the floor's names. One at a
+// time: at 10^6 recipes each takes over a gigabyte.
+const std::vector<std::string>& useCatalogue(const Vocabulary& v, std::size_t size) {
     static const Vocabulary* builtFor = nullptr;
     static std::size_t builtSize = 0;
-    static Catalogue built;
+    static std::vector<std::string> loweredNames;
     if (builtFor == &v && builtSize == size) {
-        return built;
+        return loweredNames;
     }
-    built = {};
+    allRecipes().clear();
+    loweredNames = {};
     std::mt19937 random(20261222);
     std::uniform_int_distribution<std::size_t> ingredient(0, v.ingredients.size() - 1);
     std::uniform_int_distribution<std::int64_t> minutes(5, 120);
-    built.recipes.reserve(size);
-    built.loweredNames.reserve(size);
+    RecipeCatalogue::List recipes;
+    recipes.reserve(size);
     for (std::size_t i = 0; i < size; ++i) {
         std::vector<Ingredient> ingredients;
         for (int k = 0; k < 8; ++k) {
             ingredients.push_back({v.ingredients[ingredient(random)], "1 cup"});
         }
-        auto recipe = std::make_shared<Recipe>(makeName(v, random), std::move(ingredients),
-                                               std::nullopt, minutes(random), "A dish");
-        built.recipes.push_back(std::move(recipe));
+        recipes.push_back(std::make_shared<Recipe>(makeName(v, random), std::move(ingredients),
+                                                   std::nullopt, minutes(random), "A dish"));
     }
     // In a pass of their own, so the floor's names lie together in memory.
-    for (const auto& recipe : built.recipes) {
-        built.loweredNames.push_back(lowercaseString(recipe->name()));
+    loweredNames.reserve(size);
+    for (const auto& recipe : recipes) {
+        loweredNames.push_back(lowercaseString(recipe->name()));
     }
+    allRecipes() = std::move(recipes);
     builtFor = &v;
     builtSize = size;
-    return built;
+    return loweredNames;
 }
 
-void floorMemmem(benchmark::State& state, const Vocabulary* v) {
-    const auto size = static_cast<std::size_t>(state.range(0));
-    const Catalogue& c = catalogue(*v, size);
+template <class Search>
+void byteSearchFloor(benchmark::State& state, const Vocabulary* v, Search search) {
+    const auto& names = useCatalogue(*v, static_cast<std::size_t>(state.range(0)));
     const std::string needle = lowercaseString(v->keyword.keywords);
     for (auto _ : state) {
         std::size_t hits = 0;
-        for (const std::string& name : c.loweredNames) {
-            hits += memmem(name.data(), name.size(), needle.data(), needle.size()) != nullptr;
+        for (const std::string& name : names) {
+            hits += search(name, needle);
         }
         benchmark::DoNotOptimize(hits);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void floorFind(benchmark::State& state, const Vocabulary* v) {
+    byteSearchFloor(state, v, [](std::string_view name, std::string_view needle) {
+        return name.find(needle) != std::string_view::npos;
+    });
+}
+
+void floorMemmem(benchmark::State& state, const Vocabulary* v) {
+    byteSearchFloor(state, v, [](std::string_view name, std::string_view needle) {
+        return memmem(name.data(), name.size(), needle.data(), needle.size()) != nullptr;
+    });
+}
+
 void match(benchmark::State& state, const Vocabulary* v, SearchCriteria criteria) {
     const auto size = static_cast<std::size_t>(state.range(0));
-    const Catalogue& c = catalogue(*v, size);
+    useCatalogue(*v, size);
     std::size_t hits = 0;
     for (auto _ : state) {
-        auto result = matchingRecipes(c.recipes, criteria);
+        auto result = matchingPositions(allRecipes().recipes(), criteria);
         hits = result.size();
         benchmark::DoNotOptimize(result);
     }
@@ -152,56 +177,216 @@ void match(benchmark::State& state, const Vocabulary* v, SearchCriteria criteria
     state.counters["hit%"] = 100.0 * static_cast<double>(hits) / static_cast<double>(size);
 }
 
-// A results table's reload: the row count, then each of the visible cells reading the
-// result for its row, every read running the rule afresh.
-constexpr int kVisibleRows = 12;
+// A results table of the phone's size, its rows made as the interface file makes them.
+constexpr CGFloat kScreenHeight = 667;
 
-void reloadFullWalks(benchmark::State& state, const Vocabulary* v, SearchCriteria criteria) {
-    const Catalogue& c = catalogue(*v, static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(matchingRecipes(c.recipes, criteria).size());
-        for (std::size_t row = 0; row < kVisibleRows; ++row) {
-            auto result = matchingRecipes(c.recipes, criteria);
-            benchmark::DoNotOptimize(row < result.size() ? result[row] : nullptr);
+void prepareTable(UITableView& table) {
+    table.registerPrototype("cell", [] {
+        auto cell = std::make_shared<UITableViewCell>();
+        auto picture = std::make_shared<UIImageView>(CGRectMake(0, 0, 44, 44));
+        picture->setTag(RecipeRowTag::Picture);
+        cell->contentView()->addSubview(picture);
+        for (long tag : {RecipeRowTag::Name, RecipeRowTag::About, RecipeRowTag::Ingredients}) {
+            auto label = std::make_shared<UILabel>();
+            label->setTag(tag);
+            cell->contentView()->addSubview(label);
         }
+        return cell;
+    });
+    table.setFrame(CGRectMake(0, 0, 375, kScreenHeight));
+}
+
+std::shared_ptr<SearchResultsViewController> resultsScreen(const SearchCriteria& criteria) {
+    auto screen = std::make_shared<SearchResultsViewController>();
+    screen->setKeywords(criteria.keywords);
+    screen->setMaxCookingTime(criteria.maxCookingTime);
+    screen->setIngredients(criteria.ingredients);
+    prepareTable(*screen->tableView());
+    return screen;
+}
+
+// The floor of a results table: rows answered from a list found beforehand, nothing checked.
+class ListedRecipes : public UITableViewDataSource {
+  public:
+    explicit ListedRecipes(std::vector<std::shared_ptr<Recipe>> recipes)
+        : recipes_(std::move(recipes)) {}
+    long tableViewNumberOfRowsInSection(UITableView&, long) override {
+        return static_cast<long>(recipes_.size());
+    }
+    std::shared_ptr<UITableViewCell>
+    tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& path) override {
+        return dequeueRecipeRow(table, recipes_[static_cast<std::size_t>(path.row)].get());
+    }
+
+  private:
+    std::vector<std::shared_ptr<Recipe>> recipes_;
+};
+
+void reload(UITableView& table) {
+    table.reloadData();
+    table.layoutIfNeeded();
+}
+
+// Jumps a page at a time to pages spread over the whole list, each making a screenful of rows.
+void scrollPages(benchmark::State& state, UITableView& table) {
+    reload(table);
+    const auto pages = static_cast<long>(table.contentSize().height / kScreenHeight);
+    long page = 0;
+    for (auto _ : state) {
+        page = pages > 1 ? (page + 7919) % (pages - 1) : 0;
+        table.setContentOffset({0, static_cast<CGFloat>(page) * kScreenHeight});
+        table.layoutIfNeeded();
     }
 }
 
-void reloadCountThenPrefixes(benchmark::State& state, const Vocabulary* v,
-                             SearchCriteria criteria) {
-    const Catalogue& c = catalogue(*v, static_cast<std::size_t>(state.range(0)));
+void resultsPageScroll(benchmark::State& state, const Vocabulary* v, SearchCriteria criteria) {
+    useCatalogue(*v, static_cast<std::size_t>(state.range(0)));
+    auto screen = resultsScreen(criteria);
+    scrollPages(state, *screen->tableView());
+}
+
+void floorPageScroll(benchmark::State& state, const Vocabulary* v, SearchCriteria criteria) {
+    useCatalogue(*v, static_cast<std::size_t>(state.range(0)));
+    auto rows = std::make_shared<ListedRecipes>(matchingRecipes(allRecipes().recipes(), criteria));
+    auto table = std::make_shared<UITableView>();
+    prepareTable(*table);
+    table->setDataSource(rows);
+    scrollPages(state, *table);
+}
+
+// The first reload after the criteria were set: one walk, then a screenful of rows.
+void resultsFirstReload(benchmark::State& state, const Vocabulary* v, SearchCriteria criteria) {
+    useCatalogue(*v, static_cast<std::size_t>(state.range(0)));
+    auto screen = resultsScreen(criteria);
+    auto& table = *screen->tableView();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(countMatchingRecipes(c.recipes, criteria));
-        for (std::size_t row = 0; row < kVisibleRows; ++row) {
-            auto result = matchingRecipes(c.recipes, criteria, row + 1);
-            benchmark::DoNotOptimize(row < result.size() ? result[row] : nullptr);
-        }
+        screen->setIngredients(criteria.ingredients);
+        reload(table);
     }
 }
 
-SearchCriteria allThree(const Vocabulary& v) {
-    return {v.keyword.keywords, 60, v.ingredientTexts.ingredients};
+// A reload when nothing changed, as when the screen appears again.
+void resultsUnchangedReload(benchmark::State& state, const Vocabulary* v, SearchCriteria criteria) {
+    useCatalogue(*v, static_cast<std::size_t>(state.range(0)));
+    auto screen = resultsScreen(criteria);
+    auto& table = *screen->tableView();
+    reload(table);
+    for (auto _ : state) {
+        reload(table);
+    }
+}
+
+// Collects each benchmark's CPU time per iteration (median over repetitions) for the summary.
+class SummingReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                times_[run.benchmark_name()].push_back(run.cpu_accumulated_time /
+                                                       static_cast<double>(run.iterations));
+            }
+        }
+    }
+
+    // Seconds per iteration, or a negative number when the benchmark did not run.
+    double seconds(const std::string& name) const {
+        auto found = times_.find(name);
+        if (found == times_.end()) {
+            return -1;
+        }
+        std::vector<double> times = found->second;
+        std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2),
+                         times.end());
+        return times[times.size() / 2];
+    }
+
+  private:
+    std::map<std::string, std::vector<double>> times_;
+};
+
+const std::vector<std::int64_t> kSizes = {1'000, 10'000, 100'000, 1'000'000};
+
+std::string name(const std::string& what, const Vocabulary& v, std::int64_t size) {
+    return what + "/" + v.label + "/" + std::to_string(size);
 }
 
 void registerAll() {
-    for (std::int64_t size : {1'000, 10'000, 100'000, 1'000'000}) {
+    for (std::int64_t size : kSizes) {
         for (const Vocabulary* v : {&ascii(), &accented()}) {
-            const std::string suffix = std::string("/") + v->label;
-            const auto add = [&](const std::string& name, auto function, auto... args) {
-                benchmark::RegisterBenchmark((name + suffix).c_str(), function, v, args...)
+            const auto add = [&](const std::string& what, auto function, auto... args) {
+                const std::string registered = what + "/" + v->label;
+                benchmark::RegisterBenchmark(registered.c_str(), function, v, args...)
                     ->Arg(size)
                     ->Unit(benchmark::kMicrosecond);
             };
+            add("Floor_find", floorFind);
             add("Floor_memmem", floorMemmem);
             add("Keyword", match, v->keyword);
             add("Time", match, SearchCriteria{"", 30, {}});
             add("Ingredients", match, v->ingredientTexts);
             add("AllThree", match, allThree(*v));
             if (size == 100'000) {
-                add("Reload_FullWalks_Keyword", reloadFullWalks, v->keyword);
-                add("Reload_CountThenPrefixes_Keyword", reloadCountThenPrefixes, v->keyword);
-                add("Reload_CountThenPrefixes_Ingredients", reloadCountThenPrefixes,
-                    v->ingredientTexts);
+                add("Results_FirstReload_AllThree", resultsFirstReload, allThree(*v));
+            }
+            if (size == 1'000 || size == 1'000'000) {
+                add("Results_UnchangedReload_Keyword", resultsUnchangedReload, v->keyword);
+            }
+            if (size == 1'000'000) {
+                add("Floor_PageScroll_Keyword", floorPageScroll, v->keyword);
+                add("Results_PageScroll_Keyword", resultsPageScroll, v->keyword);
+                add("Floor_PageScroll_All", floorPageScroll, SearchCriteria{});
+                add("Results_PageScroll_All", resultsPageScroll, SearchCriteria{});
+            }
+        }
+    }
+}
+
+// "name: 12.3 ns per recipe, 1.10x the floor (find 11.2, memmem 15.0)" and the like.
+void printSummary(const SummingReporter& r) {
+    std::printf("\nSummary (CPU time; ratio to the floor in the same run)\n");
+    for (std::int64_t size : kSizes) {
+        for (const Vocabulary* v : {&ascii(), &accented()}) {
+            const double perRecipe = 1e9 / static_cast<double>(size);
+            const double find = r.seconds(name("Floor_find", *v, size)) * perRecipe;
+            const double memmem = r.seconds(name("Floor_memmem", *v, size)) * perRecipe;
+            if (find < 0 || memmem < 0) {
+                continue;
+            }
+            const double floor = std::min(find, memmem);
+            for (const char* what : {"Keyword", "Time", "Ingredients", "AllThree"}) {
+                const double t = r.seconds(name(what, *v, size)) * perRecipe;
+                if (t >= 0) {
+                    std::printf("%-28s %8.1f ns/recipe  %5.2fx floor (find %.1f, memmem %.1f)\n",
+                                name(what, *v, size).c_str(), t, t / floor, find, memmem);
+                }
+            }
+        }
+    }
+    for (const Vocabulary* v : {&ascii(), &accented()}) {
+        const std::string first = name("Results_FirstReload_AllThree", *v, 100'000);
+        const double reload = r.seconds(first);
+        const double walk = r.seconds(name("AllThree", *v, 100'000));
+        if (reload >= 0 && walk >= 0) {
+            std::printf("%-44s %7.2f ms (goal 16 ms)  %5.2fx the walk alone (%.2f ms)\n",
+                        first.c_str(), reload * 1e3, reload / walk, walk * 1e3);
+        }
+        const double small = r.seconds(name("Results_UnchangedReload_Keyword", *v, 1'000));
+        const double large = r.seconds(name("Results_UnchangedReload_Keyword", *v, 1'000'000));
+        if (small >= 0 && large >= 0) {
+            std::printf("Results_UnchangedReload_Keyword/%-12s %7.1f us at 10^6, %.1f us at 10^3: "
+                        "%5.2fx\n",
+                        v->label, large * 1e6, small * 1e6, large / small);
+        }
+        for (const char* which : {"Keyword", "All"}) {
+            const std::string scroll =
+                name(std::string("Results_PageScroll_") + which, *v, 1'000'000);
+            const double t = r.seconds(scroll);
+            const double floor =
+                r.seconds(name(std::string("Floor_PageScroll_") + which, *v, 1'000'000));
+            if (t >= 0 && floor >= 0) {
+                std::printf("%-44s %7.1f us (goal 2 ms)  %5.2fx floor (%.1f us)\n", scroll.c_str(),
+                            t * 1e6, t / floor, floor * 1e6);
             }
         }
     }
@@ -215,7 +400,9 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    SummingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printSummary(reporter);
     benchmark::Shutdown();
     return 0;
 }

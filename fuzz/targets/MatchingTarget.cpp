@@ -53,8 +53,13 @@ MatchingCase readCase(FuzzInput& in) {
 
 FuzzFinding checkResultList(const MatchingCase& c) {
     const auto found = matchingRecipes(c.catalogue, c.criteria);
-    if (countMatchingRecipes(c.catalogue, c.criteria) != found.size()) {
-        return "countMatchingRecipes disagrees with matchingRecipes";
+    const auto positions = matchingPositions(c.catalogue, c.criteria);
+    if (positions.size() != found.size() ||
+        !std::equal(positions.begin(), positions.end(), found.begin(),
+                    [&](std::size_t position, const auto& recipe) {
+                        return c.catalogue[position] == recipe;
+                    })) {
+        return "matchingPositions disagrees with matchingRecipes";
     }
     // The matches are exactly the recipes that match one by one, in catalogue order.
     std::vector<std::shared_ptr<Recipe>> oneByOne;
@@ -65,13 +70,6 @@ FuzzFinding checkResultList(const MatchingCase& c) {
     }
     if (found != oneByOne) {
         return "matchingRecipes is not the recipes that match, in order";
-    }
-    for (std::size_t limit = 0; limit <= found.size(); ++limit) {
-        const auto first = matchingRecipes(c.catalogue, c.criteria, limit);
-        if (!std::equal(first.begin(), first.end(), found.begin(), found.begin() + limit) ||
-            first.size() != limit) {
-            return "a limit of " + std::to_string(limit) + " is not the first matches";
-        }
     }
     return std::nullopt;
 }

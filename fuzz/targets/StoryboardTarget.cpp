@@ -22,10 +22,9 @@ constexpr std::size_t kMaxScenesMade = 24;
 class LaunchDataScope {
   public:
     LaunchDataScope()
-        : resources_(resourceDirectory()), recipes_(std::move(allRecipes())),
-          dishfolios_(std::move(allDishfolios())), plans_(std::move(allWeekPlans())),
+        : resources_(resourceDirectory()), dishfolios_(std::move(allDishfolios())), plans_(std::move(allWeekPlans())),
           cart_(shoppingCart().entries()) {
-        allRecipes().clear();
+        allRecipes().swap(recipes_);
         allDishfolios().clear();
         allWeekPlans().clear();
         shoppingCart().setEntries({});

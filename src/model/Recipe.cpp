@@ -1,5 +1,6 @@
 #include "model/Recipe.h"
 
+#include "model/RecipeGeneration.h"
 #include "platform/text/CaseMapping.h"
 
 Recipe::Recipe(std::string name, std::vector<Ingredient> ingredients,
@@ -12,6 +13,7 @@ Recipe::Recipe(std::string name, std::vector<Ingredient> ingredients,
 void Recipe::setName(std::string name) {
     nameKey_ = CanonicalText(lowercaseString(name));
     name_ = std::move(name);
+    RecipeGeneration::advance();
 }
 
 void Recipe::setIngredients(std::vector<Ingredient> ingredients) {
@@ -22,4 +24,20 @@ void Recipe::setIngredients(std::vector<Ingredient> ingredients) {
     }
     ingredientKeys_ = CanonicalTextList(lowered);
     ingredients_ = std::move(ingredients);
+    RecipeGeneration::advance();
+}
+
+void Recipe::setPicture(std::optional<ImageData> picture) {
+    picture_ = std::move(picture);
+    RecipeGeneration::advance();
+}
+
+void Recipe::setCookingTime(std::int64_t minutes) {
+    cookingTime_ = minutes;
+    RecipeGeneration::advance();
+}
+
+void Recipe::setAbout(std::string about) {
+    about_ = std::move(about);
+    RecipeGeneration::advance();
 }

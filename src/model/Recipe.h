@@ -10,23 +10,26 @@
 #include <vector>
 
 // One recipe of the catalogue. Shared by reference: the catalogue, collections and the week
-// plan hold the same object.
+// plan hold the same object. Every setter advances RecipeGeneration; a recipe is never assigned
+// over as a whole, which would change it behind the setters' back.
 class Recipe {
   public:
     Recipe(std::string name, std::vector<Ingredient> ingredients, std::optional<ImageData> picture,
            std::int64_t cookingTime, std::string about);
+    Recipe(const Recipe&) = default;
+    Recipe& operator=(const Recipe&) = delete;
 
     const std::string& name() const { return name_; }
     void setName(std::string name);
     const std::vector<Ingredient>& ingredients() const { return ingredients_; }
     void setIngredients(std::vector<Ingredient> ingredients);
     const std::optional<ImageData>& picture() const { return picture_; }
-    void setPicture(std::optional<ImageData> picture) { picture_ = std::move(picture); }
+    void setPicture(std::optional<ImageData> picture);
     // Whole minutes.
     std::int64_t cookingTime() const { return cookingTime_; }
-    void setCookingTime(std::int64_t minutes) { cookingTime_ = minutes; }
+    void setCookingTime(std::int64_t minutes);
     const std::string& about() const { return about_; }
-    void setAbout(std::string about) { about_ = std::move(about); }
+    void setAbout(std::string about);
 
     // The lower-cased name and ingredient names prepared for search, so a search over the
     // catalogue does not lower-case every recipe again. The setters keep them in step.

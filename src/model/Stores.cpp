@@ -2,8 +2,8 @@
 
 // Never destroyed, so objects torn down at exit can still reach them.
 
-std::vector<std::shared_ptr<Recipe>>& allRecipes() {
-    static auto* recipes = new std::vector<std::shared_ptr<Recipe>>();
+RecipeCatalogue& allRecipes() {
+    static auto* recipes = new RecipeCatalogue();
     return *recipes;
 }
 

@@ -54,9 +54,9 @@ class PreparedCriteria {
     std::vector<CanonicalText> ingredients_;
 };
 
-// Calls found(recipe) for each match in order until it returns false.
+// Calls found(position) for each match in order.
 template <class Found>
-void forEachMatch(const std::vector<std::shared_ptr<Recipe>>& catalogue,
+void forEachMatch(std::span<const std::shared_ptr<Recipe>> catalogue,
                   const SearchCriteria& criteria, Found found) {
     const PreparedCriteria prepared(criteria);
     if (prepared.excludesEverything()) {
@@ -73,9 +73,9 @@ void forEachMatch(const std::vector<std::shared_ptr<Recipe>>& catalogue,
         if (i + ahead < count && catalogue[i + ahead]) {
             prepared.prefetch(*catalogue[i + ahead]);
         }
-        const std::shared_ptr<Recipe>& recipe = catalogue[i];
-        if (recipe && prepared.matches(*recipe) && !found(recipe)) {
-            return;
+        const Recipe* recipe = catalogue[i].get();
+        if (recipe && prepared.matches(*recipe)) {
+            found(i);
         }
     }
 }
@@ -86,26 +86,18 @@ bool recipeMatches(const Recipe& recipe, const SearchCriteria& criteria) {
     return PreparedCriteria(criteria).matches(recipe);
 }
 
-std::vector<std::shared_ptr<Recipe>>
-matchingRecipes(const std::vector<std::shared_ptr<Recipe>>& catalogue,
-                const SearchCriteria& criteria, std::size_t limit) {
-    std::vector<std::shared_ptr<Recipe>> result;
-    if (limit == 0) {
-        return result;
-    }
-    forEachMatch(catalogue, criteria, [&](const std::shared_ptr<Recipe>& recipe) {
-        result.push_back(recipe);
-        return result.size() < limit;
-    });
-    return result;
+std::vector<std::size_t> matchingPositions(std::span<const std::shared_ptr<Recipe>> catalogue,
+                                           const SearchCriteria& criteria) {
+    std::vector<std::size_t> positions;
+    forEachMatch(catalogue, criteria, [&](std::size_t position) { positions.push_back(position); });
+    return positions;
 }
 
-std::size_t countMatchingRecipes(const std::vector<std::shared_ptr<Recipe>>& catalogue,
-                                 const SearchCriteria& criteria) {
-    std::size_t count = 0;
-    forEachMatch(catalogue, criteria, [&](const std::shared_ptr<Recipe>&) {
-        ++count;
-        return true;
-    });
-    return count;
+std::vector<std::shared_ptr<Recipe>>
+matchingRecipes(std::span<const std::shared_ptr<Recipe>> catalogue,
+                const SearchCriteria& criteria) {
+    std::vector<std::shared_ptr<Recipe>> result;
+    forEachMatch(catalogue, criteria,
+                 [&](std::size_t position) { result.push_back(catalogue[position]); });
+    return result;
 }

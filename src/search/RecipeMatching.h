@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,14 +21,11 @@ struct SearchCriteria {
 
 bool recipeMatches(const Recipe& recipe, const SearchCriteria& criteria);
 
-// The recipes of the catalogue that match, in catalogue order; null entries never match.
-// Computed afresh on every call. With a limit, the walk stops once that many have matched,
-// so reading the first rows of the result costs no more than finding them.
-std::vector<std::shared_ptr<Recipe>>
-matchingRecipes(const std::vector<std::shared_ptr<Recipe>>& catalogue,
-                const SearchCriteria& criteria,
-                std::size_t limit = std::numeric_limits<std::size_t>::max());
+// The positions in the catalogue of the recipes that match, ascending; null entries never
+// match. Computed afresh on every call.
+std::vector<std::size_t> matchingPositions(std::span<const std::shared_ptr<Recipe>> catalogue,
+                                           const SearchCriteria& criteria);
 
-// The number of matching recipes, without building the list.
-std::size_t countMatchingRecipes(const std::vector<std::shared_ptr<Recipe>>& catalogue,
-                                 const SearchCriteria& criteria);
+// The recipes that match, in catalogue order, computed afresh on every call.
+std::vector<std::shared_ptr<Recipe>>
+matchingRecipes(std::span<const std::shared_ptr<Recipe>> catalogue, const SearchCriteria& criteria);

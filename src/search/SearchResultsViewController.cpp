@@ -7,17 +7,30 @@
 
 DF_REGISTER_CLASS(SearchResultsViewController, UITableViewController).dequeues("cell");
 
+void SearchResultsViewController::setKeywords(std::string keywords) {
+    SearchCriteria criteria = matches_.criteria();
+    criteria.keywords = std::move(keywords);
+    matches_.setCriteria(std::move(criteria));
+}
+
+void SearchResultsViewController::setMaxCookingTime(std::int64_t minutes) {
+    SearchCriteria criteria = matches_.criteria();
+    criteria.maxCookingTime = minutes;
+    matches_.setCriteria(std::move(criteria));
+}
+
+void SearchResultsViewController::setIngredients(std::vector<std::string> names) {
+    SearchCriteria criteria = matches_.criteria();
+    criteria.ingredients = std::move(names);
+    matches_.setCriteria(std::move(criteria));
+}
+
 std::vector<std::shared_ptr<Recipe>> SearchResultsViewController::results() const {
-    return matchingRecipes(allRecipes(), criteria_);
+    return matches_.all(allRecipes());
 }
 
 std::shared_ptr<Recipe> SearchResultsViewController::resultAt(long row) const {
-    if (row < 0) {
-        return nullptr;
-    }
-    const auto found = matchingRecipes(allRecipes(), criteria_, static_cast<std::size_t>(row) + 1);
-    return static_cast<std::size_t>(row) < found.size() ? found[static_cast<std::size_t>(row)]
-                                                        : nullptr;
+    return row < 0 ? nullptr : matches_.at(allRecipes(), static_cast<std::size_t>(row));
 }
 
 void SearchResultsViewController::viewWillAppear(bool animated) {
@@ -28,7 +41,7 @@ void SearchResultsViewController::viewWillAppear(bool animated) {
 }
 
 long SearchResultsViewController::tableViewNumberOfRowsInSection(UITableView&, long) {
-    return static_cast<long>(countMatchingRecipes(allRecipes(), criteria_));
+    return static_cast<long>(matches_.count(allRecipes()));
 }
 
 std::shared_ptr<UITableViewCell>

@@ -2,7 +2,7 @@
 
 #include "model/Recipe.h"
 #include "platform/controllers/UITableViewController.h"
-#include "search/RecipeMatching.h"
+#include "search/MemoizedMatches.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,20 +10,19 @@
 #include <vector>
 
 // Lists the recipes of the catalogue that match the criteria handed over by the search
-// screen. Nothing is cached: every answer runs the matching rule over the catalogue as it is.
+// screen. Every answer is the matching rule's over the catalogue as it is now; the matches are
+// walked for once and kept until the criteria, the catalogue or a recipe change.
 class SearchResultsViewController : public UITableViewController {
   public:
-    const std::string& keywords() const { return criteria_.keywords; }
-    void setKeywords(std::string keywords) { criteria_.keywords = std::move(keywords); }
+    const std::string& keywords() const { return matches_.criteria().keywords; }
+    void setKeywords(std::string keywords);
     // 0 or less means any cooking time.
-    std::int64_t maxCookingTime() const { return criteria_.maxCookingTime; }
-    void setMaxCookingTime(std::int64_t minutes) { criteria_.maxCookingTime = minutes; }
-    const std::vector<std::string>& ingredients() const { return criteria_.ingredients; }
-    void setIngredients(std::vector<std::string> names) {
-        criteria_.ingredients = std::move(names);
-    }
+    std::int64_t maxCookingTime() const { return matches_.criteria().maxCookingTime; }
+    void setMaxCookingTime(std::int64_t minutes);
+    const std::vector<std::string>& ingredients() const { return matches_.criteria().ingredients; }
+    void setIngredients(std::vector<std::string> names);
 
-    // The matching recipes of allRecipes(), in catalogue order, computed on every call.
+    // The matching recipes of allRecipes(), in catalogue order.
     std::vector<std::shared_ptr<Recipe>> results() const;
 
     void viewWillAppear(bool animated) override;
@@ -34,9 +33,10 @@ class SearchResultsViewController : public UITableViewController {
     void prepareForSegueSender(UIStoryboardSegue& segue, const Sender& sender) override;
 
   private:
-    // The result at a row, reading the result only as far as that row; absent past the end.
+    // The result at a row; absent past the end.
     std::shared_ptr<Recipe> resultAt(long row) const;
 
-    SearchCriteria criteria_;
+    // Reading the results keeps what it found, so even the const reads may fill it.
+    mutable MemoizedMatches matches_;
     std::shared_ptr<Recipe> selectedRecipe_;
 };

@@ -132,15 +132,12 @@ TEST_F(Matching, ResultKeepsCatalogueOrderAndDuplicates) {
     EXPECT_TRUE(matchingRecipes({}, {}).empty());
 }
 
-TEST_F(Matching, LimitStopsTheWalkAndCountAgreesWithTheList) {
-    const SearchCriteria egg{"", 0, {"egg"}};
-    EXPECT_EQ(matchingRecipes(catalogue_, egg, 1),
-              (std::vector<std::shared_ptr<Recipe>>{catalogue_[0]}));
-    EXPECT_TRUE(matchingRecipes(catalogue_, egg, 0).empty());
-    EXPECT_EQ(matchingRecipes(catalogue_, egg, 99).size(), 2u);
-    EXPECT_EQ(countMatchingRecipes(catalogue_, egg), 2u);
-    EXPECT_EQ(countMatchingRecipes(catalogue_, {}), catalogue_.size());
-    EXPECT_EQ(countMatchingRecipes(catalogue_, {"", 0, {""}}), 0u);
+TEST_F(Matching, PositionsAreWhereTheListedRecipesStand) {
+    const auto eggs = catalogue_[0];
+    const std::vector<std::shared_ptr<Recipe>> catalogue = {nullptr, eggs, catalogue_[2], eggs};
+    EXPECT_EQ(matchingPositions(catalogue, {"", 0, {"eggs"}}), (std::vector<std::size_t>{1, 3}));
+    EXPECT_EQ(matchingPositions(catalogue, {}), (std::vector<std::size_t>{1, 2, 3}));
+    EXPECT_TRUE(matchingPositions(catalogue, {"", 0, {""}}).empty());
 }
 
 TEST_F(Matching, SeesRecipesAsTheyAreNow) {

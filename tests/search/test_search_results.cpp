@@ -3,6 +3,8 @@
 #include "recipe/RecipeViewController.h"
 #include "search/SearchResultsViewController.h"
 
+#include <functional>
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -11,6 +13,11 @@ class SearchResults : public ScreenFixture {
   protected:
     void SetUp() override {
         ScreenFixture::SetUp();
+        makeCatalogue();
+    }
+
+    void makeCatalogue() {
+        allRecipes().clear();
         eggs_ = makeRecipe("Scrambled eggs",
                            {{"Milk", "1/4 cup"}, {"Salt & pepper", ""}, {"Butter", "2 tsp."}});
         eggs_->setCookingTime(30);
@@ -93,6 +100,50 @@ TEST_F(SearchResults, ResultsFollowTheCatalogueAsItIsNow) {
     EXPECT_EQ(namesOf(screen->results()), (Names{"Scrambled eggs", "Milk soup"}));
     allRecipes().clear();
     EXPECT_TRUE(screen->results().empty());
+}
+
+TEST_F(SearchResults, EveryChangeShowsAtTheNextRead) {
+    const struct {
+        const char* what;
+        std::function<void(SearchResultsViewController&)> change;
+        Names listed;
+    } cases[] = {
+        {"a recipe renamed into the result",
+         [this](auto&) { omelette_->setName("Omelette with eggs"); },
+         {"Scrambled eggs", "Omelette with eggs"}},
+        {"a recipe renamed out of it", [this](auto&) { eggs_->setName("Scrambled tofu"); }, {}},
+        {"an ingredient changed",
+         [this](auto&) {
+             eggs_->setIngredients({{"Butter", ""}});
+         },
+         {}},
+        {"a cooking time changed", [this](auto&) { eggs_->setCookingTime(45); }, {}},
+        {"a recipe added",
+         [](auto&) {
+             makeRecipe("Eggnog", {{"Milk", ""}});
+         },
+         {"Scrambled eggs", "Eggnog"}},
+        {"a recipe removed", [](auto&) { allRecipes().erase(allRecipes().begin()); }, {}},
+        {"the criteria changed",
+         [](SearchResultsViewController& screen) { screen.setKeywords("OMEL"); },
+         {"Omelette"}},
+    };
+    for (const auto& c : cases) {
+        makeCatalogue();
+        auto screen = showResults({"egg", 40, {"milk"}});
+        auto& table = *screen->tableView();
+        ASSERT_EQ(shownNames(*screen), (Names{"Scrambled eggs"})) << c.what;
+        c.change(*screen);
+        // Read straight from the data source, with no reload in between.
+        EXPECT_EQ(namesOf(screen->results()), c.listed) << c.what;
+        const long rows = screen->tableViewNumberOfRowsInSection(table, 0);
+        ASSERT_EQ(rows, static_cast<long>(c.listed.size())) << c.what;
+        for (long r = 0; r < rows; ++r) {
+            auto cell = screen->tableViewCellForRowAtIndexPath(table, {0, r});
+            EXPECT_EQ(labelText(*cell, RecipeRowTag::Name), c.listed[static_cast<std::size_t>(r)])
+                << c.what;
+        }
+    }
 }
 
 TEST_F(SearchResults, ComingBackReloadsTheTable) {

@@ -12,7 +12,7 @@ class StoresSetAside {
 
   private:
     void swap() {
-        recipes_.swap(allRecipes());
+        allRecipes().swap(recipes_);
         dishfolios_.swap(allDishfolios());
         plans_.swap(allWeekPlans());
         auto cart = shoppingCart().entries();
