@@ -1,14 +1,17 @@
 // Recipe matching and the results table over synthetic catalogues, each beside its floor in the
 // same run. The matching floor is the faster of std::string_view::find and memmem of a
-// lower-cased needle over names lower-cased beforehand and lying together in memory. Items are
-// recipes, so items/s compare per recipe between a criterion and the floor of its catalogue.
-// The last lines sum up each figure as a ratio to its floor (CPU time, median of repetitions).
+// lower-cased needle over names lower-cased beforehand and lying together in memory; matching
+// runs over the search index, which is packed once per catalogue change (timed on its own as
+// Index). Items are recipes, so items/s compare per recipe between a criterion and the floor of
+// its catalogue. The last lines sum up each figure as a ratio to its floor (CPU time, median of
+// repetitions).
 
 #include "model/Stores.h"
 #include "platform/text/CaseMapping.h"
 #include "platform/views/UIImageView.h"
 #include "platform/views/UILabel.h"
 #include "search/RecipeMatching.h"
+#include "search/SearchIndex.h"
 #include "search/SearchResultsViewController.h"
 #include "ui/RecipeRow.h"
 
@@ -167,14 +170,24 @@ void floorMemmem(benchmark::State& state, const Vocabulary* v) {
 void match(benchmark::State& state, const Vocabulary* v, SearchCriteria criteria) {
     const auto size = static_cast<std::size_t>(state.range(0));
     useCatalogue(*v, size);
+    const SearchIndex index(allRecipes().recipes());
     std::size_t hits = 0;
     for (auto _ : state) {
-        auto result = matchingPositions(allRecipes().recipes(), criteria);
+        auto result = index.matchingPositions(criteria);
         hits = result.size();
         benchmark::DoNotOptimize(result);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["hit%"] = 100.0 * static_cast<double>(hits) / static_cast<double>(size);
+}
+
+void packIndex(benchmark::State& state, const Vocabulary* v) {
+    useCatalogue(*v, static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        SearchIndex index(allRecipes().recipes());
+        benchmark::DoNotOptimize(index.size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // A results table of the phone's size, its rows made as the interface file makes them.
@@ -254,7 +267,8 @@ void floorPageScroll(benchmark::State& state, const Vocabulary* v, SearchCriteri
     scrollPages(state, *table);
 }
 
-// The first reload after the criteria were set: one walk, then a screenful of rows.
+// The first reload after the criteria were set, the catalogue unchanged since the screen packed
+// its keys: one search of them, then a screenful of rows.
 void resultsFirstReload(benchmark::State& state, const Vocabulary* v, SearchCriteria criteria) {
     useCatalogue(*v, static_cast<std::size_t>(state.range(0)));
     auto screen = resultsScreen(criteria);
@@ -263,6 +277,24 @@ void resultsFirstReload(benchmark::State& state, const Vocabulary* v, SearchCrit
         screen->setIngredients(criteria.ingredients);
         reload(table);
     }
+}
+
+// A reload after a recipe was renamed: the keys packed again, one walk, a screenful of rows.
+void resultsReloadAfterRename(benchmark::State& state, const Vocabulary* v,
+                              SearchCriteria criteria) {
+    const auto size = static_cast<std::size_t>(state.range(0));
+    useCatalogue(*v, size);
+    auto screen = resultsScreen(criteria);
+    auto& table = *screen->tableView();
+    Recipe& renamed = *allRecipes()[size / 2];
+    const std::string name = renamed.name();
+    bool twist = false;
+    for (auto _ : state) {
+        twist = !twist;
+        renamed.setName(twist ? name + " twist" : name);
+        reload(table);
+    }
+    renamed.setName(name);
 }
 
 // A reload when nothing changed, as when the screen appears again.
@@ -326,8 +358,10 @@ void registerAll() {
             add("Time", match, SearchCriteria{"", 30, {}});
             add("Ingredients", match, v->ingredientTexts);
             add("AllThree", match, allThree(*v));
+            add("Index", packIndex);
             if (size == 100'000) {
                 add("Results_FirstReload_AllThree", resultsFirstReload, allThree(*v));
+                add("Results_ReloadAfterRename_AllThree", resultsReloadAfterRename, allThree(*v));
             }
             if (size == 1'000 || size == 1'000'000) {
                 add("Results_UnchangedReload_Keyword", resultsUnchangedReload, v->keyword);
@@ -354,7 +388,7 @@ void printSummary(const SummingReporter& r) {
                 continue;
             }
             const double floor = std::min(find, memmem);
-            for (const char* what : {"Keyword", "Time", "Ingredients", "AllThree"}) {
+            for (const char* what : {"Keyword", "Time", "Ingredients", "AllThree", "Index"}) {
                 const double t = r.seconds(name(what, *v, size)) * perRecipe;
                 if (t >= 0) {
                     std::printf("%-28s %8.1f ns/recipe  %5.2fx floor (find %.1f, memmem %.1f)\n",
@@ -364,12 +398,17 @@ void printSummary(const SummingReporter& r) {
         }
     }
     for (const Vocabulary* v : {&ascii(), &accented()}) {
-        const std::string first = name("Results_FirstReload_AllThree", *v, 100'000);
-        const double reload = r.seconds(first);
         const double walk = r.seconds(name("AllThree", *v, 100'000));
-        if (reload >= 0 && walk >= 0) {
-            std::printf("%-44s %7.2f ms (goal 16 ms)  %5.2fx the walk alone (%.2f ms)\n",
-                        first.c_str(), reload * 1e3, reload / walk, walk * 1e3);
+        const double pack = r.seconds(name("Index", *v, 100'000));
+        for (const char* which :
+             {"Results_FirstReload_AllThree", "Results_ReloadAfterRename_AllThree"}) {
+            const std::string reloadName = name(which, *v, 100'000);
+            const double reload = r.seconds(reloadName);
+            if (reload >= 0 && walk >= 0 && pack >= 0) {
+                std::printf("%-48s %7.2f ms (goal 16 ms); the match alone %.2f ms, packing the "
+                            "keys %.2f ms\n",
+                            reloadName.c_str(), reload * 1e3, walk * 1e3, pack * 1e3);
+            }
         }
         const double small = r.seconds(name("Results_UnchangedReload_Keyword", *v, 1'000));
         const double large = r.seconds(name("Results_UnchangedReload_Keyword", *v, 1'000'000));

@@ -4,17 +4,21 @@
 
 void MemoizedMatches::setCriteria(SearchCriteria criteria) {
     criteria_ = std::move(criteria);
-    generation_.reset();
+    found_.reset();
 }
 
 const std::vector<std::size_t>& MemoizedMatches::positions(const RecipeCatalogue& catalogue) {
     const std::uint64_t now = RecipeGeneration::current();
-    if (generation_ != now || walked_ != &catalogue) {
-        positions_ = matchingPositions(catalogue.recipes(), criteria_);
-        walked_ = &catalogue;
+    if (generation_ != now || indexed_ != &catalogue) {
+        index_.repack(catalogue.recipes());
+        indexed_ = &catalogue;
         generation_ = now;
+        found_.reset();
     }
-    return positions_;
+    if (!found_) {
+        found_ = index_.matchingPositions(criteria_);
+    }
+    return *found_;
 }
 
 std::size_t MemoizedMatches::count(const RecipeCatalogue& catalogue) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "model/RecipeCatalogue.h"
-#include "search/RecipeMatching.h"
+#include "search/SearchCriteria.h"
+#include "search/SearchIndex.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,10 +10,11 @@
 #include <optional>
 #include <vector>
 
-// The matches of a search, found by one walk of the catalogue and kept for as long as a fresh
-// walk would find the same: the criteria change only through setCriteria, which drops them, and
-// any change to the catalogue or to any recipe moves RecipeGeneration on, which drops them at the
-// next read. So every read answers as the matching rule over the catalogue as it is now.
+// The matches of a search, kept for as long as a fresh walk of the catalogue would find the
+// same. The criteria change only through setCriteria, which drops the matches; the catalogue and
+// its recipes change only in ways that move RecipeGeneration on, which drops the packed search
+// keys and the matches at the next read. So every read answers as the matching rule over the
+// catalogue as it is now, while a scroll or a reload with nothing changed walks nothing.
 class MemoizedMatches {
   public:
     const SearchCriteria& criteria() const { return criteria_; }
@@ -27,9 +29,10 @@ class MemoizedMatches {
     const std::vector<std::size_t>& positions(const RecipeCatalogue& catalogue);
 
     SearchCriteria criteria_;
-    // Where the matches are in the catalogue, valid while the catalogue and generation are those
-    // seen by the walk.
-    std::vector<std::size_t> positions_;
-    const RecipeCatalogue* walked_ = nullptr;
+    // The catalogue's keys as they were at that generation; new criteria search them again.
+    SearchIndex index_;
+    const RecipeCatalogue* indexed_ = nullptr;
     std::optional<std::uint64_t> generation_;
+    // Where the matches of the criteria stand in the catalogue.
+    std::optional<std::vector<std::size_t>> found_;
 };

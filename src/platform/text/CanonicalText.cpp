@@ -1,6 +1,5 @@
 #include "platform/text/CanonicalText.h"
 
-#include "platform/text/GraphemeBoundary.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
@@ -31,58 +30,49 @@ std::string decomposedString(std::string_view text) {
 CanonicalText::CanonicalText(std::string_view text)
     : decomposed_(decomposedString(text)), ascii_(::isAscii(decomposed_)) {}
 
-namespace {
-
-// Whether the needle occurs with both ends on character boundaries.
-bool occursOnBoundaries(std::string_view text, std::string_view needle) {
-    for (std::size_t at = text.find(needle); at != std::string_view::npos;
-         at = text.find(needle, at + 1)) {
-        if (isGraphemeBoundary(text, at) && isGraphemeBoundary(text, at + needle.size())) {
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
-bool CanonicalText::contains(const CanonicalText& needle) const {
-    if (needle.decomposed_.empty() || (ascii_ && !needle.ascii_)) {
-        return false;
-    }
-    return occursOnBoundaries(decomposed_, needle.decomposed_);
-}
-
 CanonicalTextList::CanonicalTextList(const std::vector<std::string>& texts) {
     ends_.reserve(texts.size());
     for (const std::string& text : texts) {
         const CanonicalText prepared(text);
-        joined_ += prepared.decomposed_;
+        joined_ += prepared.decomposed();
         ends_.push_back(static_cast<std::uint32_t>(joined_.size()));
         joined_ += '\n';
-        ascii_ = ascii_ && prepared.ascii_;
+        ascii_ = ascii_ && prepared.isAscii();
     }
 }
+
+namespace {
+
+// Where the text at the index starts: just past the line feed after the one before.
+std::size_t textStart(std::span<const std::uint32_t> ends, std::size_t index) {
+    return index == 0 ? 0 : ends[index - 1] + 1;
+}
+
+} // namespace
 
 std::string_view CanonicalTextList::decomposed(std::size_t index) const {
-    return std::string_view(joined_).substr(start(index), ends_[index] - start(index));
+    const std::size_t start = textStart(ends_, index);
+    return std::string_view(joined_).substr(start, ends_[index] - start);
 }
 
-bool CanonicalTextList::anyContains(const CanonicalText& needle) const {
-    const std::string& n = needle.decomposed_;
-    if (n.empty() || (ascii_ && !needle.ascii_)) {
+bool CanonicalTextListView::anyContains(const CanonicalText& needle) const {
+    const std::string_view n = needle.decomposed();
+    if (n.empty() || (ascii && !needle.isAscii())) {
         return false;
     }
-    const std::string_view joined(joined_);
     for (std::size_t at = joined.find(n); at != std::string_view::npos;
          at = joined.find(n, at + 1)) {
         // The text the match starts in; a match that starts on a separator or runs past its
         // text's end does not count. Boundaries are those of that text alone.
-        const auto index = static_cast<std::size_t>(
-            std::upper_bound(ends_.begin(), ends_.end(), at) - ends_.begin());
-        if (index < ends_.size() && at >= start(index) && at + n.size() <= ends_[index]) {
-            const std::string_view text = decomposed(index);
-            const std::size_t offset = at - start(index);
+        const auto index =
+            static_cast<std::size_t>(std::upper_bound(ends.begin(), ends.end(), at) - ends.begin());
+        if (index == ends.size()) {
+            return false;
+        }
+        const std::size_t start = textStart(ends, index);
+        if (at >= start && at + n.size() <= ends[index]) {
+            const std::string_view text = joined.substr(start, ends[index] - start);
+            const std::size_t offset = at - start;
             if (isGraphemeBoundary(text, offset) && isGraphemeBoundary(text, offset + n.size())) {
                 return true;
             }

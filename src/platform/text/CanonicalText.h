@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/text/GraphemeBoundary.h"
+
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,30 @@
 // kLongestIcuText).
 std::string decomposedString(std::string_view text);
 
+// Whether the needle's bytes occur in the text with both ends on grapheme cluster boundaries:
+// the byte search under every search here, for texts already decomposed.
+inline bool occursOnBoundaries(std::string_view text, std::string_view needle) {
+    for (std::size_t at = text.find(needle); at != std::string_view::npos;
+         at = text.find(needle, at + 1)) {
+        if (isGraphemeBoundary(text, at) && isGraphemeBoundary(text, at + needle.size())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class CanonicalText;
+
+// A decomposed text kept elsewhere (a search index packs many together), searched as a
+// CanonicalText is.
+struct CanonicalTextView {
+    std::string_view decomposed;
+    bool ascii = true;
+
+    // True when the needle occurs in the text on character boundaries.
+    bool contains(const CanonicalText& needle) const;
+};
+
 // A text prepared once for many searches: its decomposition.
 class CanonicalText {
   public:
@@ -29,17 +56,34 @@ class CanonicalText {
     const std::string& decomposed() const { return decomposed_; }
     bool isAscii() const { return ascii_; }
     bool isEmpty() const { return decomposed_.empty(); }
+    CanonicalTextView view() const { return {decomposed_, ascii_}; }
 
     // True when the needle occurs in this text on character boundaries.
-    bool contains(const CanonicalText& needle) const;
-    // Starts loading the text into the cache, for walks over many texts.
-    void prefetch() const { __builtin_prefetch(decomposed_.data()); }
+    bool contains(const CanonicalText& needle) const { return view().contains(needle); }
 
   private:
-    friend class CanonicalTextList;
-
     std::string decomposed_;
     bool ascii_ = true;
+};
+
+inline bool CanonicalTextView::contains(const CanonicalText& needle) const {
+    const std::string_view n = needle.decomposed();
+    if (n.empty() || (ascii && !needle.isAscii())) {
+        return false;
+    }
+    return occursOnBoundaries(decomposed, n);
+}
+
+// A CanonicalTextList's texts kept elsewhere, searched as the list is.
+struct CanonicalTextListView {
+    // The decompositions in order, each followed by a line feed.
+    std::string_view joined;
+    // Offset in joined just past each text.
+    std::span<const std::uint32_t> ends;
+    bool ascii = true;
+
+    // True when some text contains the needle on character boundaries.
+    bool anyContains(const CanonicalText& needle) const;
 };
 
 // Several texts prepared together and searched in one pass, as a recipe's ingredient names
@@ -52,18 +96,13 @@ class CanonicalTextList {
     std::size_t size() const { return ends_.size(); }
     // The decomposition of the text at the index (index < size()).
     std::string_view decomposed(std::size_t index) const;
+    CanonicalTextListView view() const { return {joined_, ends_, ascii_}; }
 
     // True when some text of the list contains the needle on character boundaries.
-    bool anyContains(const CanonicalText& needle) const;
-    // Starts loading the texts into the cache, for walks over many lists.
-    void prefetch() const { __builtin_prefetch(joined_.data()); }
+    bool anyContains(const CanonicalText& needle) const { return view().anyContains(needle); }
 
   private:
-    std::size_t start(std::size_t index) const { return index == 0 ? 0 : ends_[index - 1] + 1; }
-
-    // The decompositions in order, each followed by a line feed.
     std::string joined_;
-    // Offset in joined_ just past each text.
     std::vector<std::uint32_t> ends_;
     bool ascii_ = true;
 };
