@@ -267,15 +267,14 @@ void floorPageScroll(benchmark::State& state, const Vocabulary* v, SearchCriteri
     scrollPages(state, *table);
 }
 
-// The first reload after the criteria were set, the catalogue unchanged since the screen packed
+// The first reload of a new results screen, the catalogue unchanged since the last search packed
 // its keys: one search of them, then a screenful of rows.
 void resultsFirstReload(benchmark::State& state, const Vocabulary* v, SearchCriteria criteria) {
     useCatalogue(*v, static_cast<std::size_t>(state.range(0)));
-    auto screen = resultsScreen(criteria);
-    auto& table = *screen->tableView();
+    reload(*resultsScreen(criteria)->tableView());
     for (auto _ : state) {
-        screen->setIngredients(criteria.ingredients);
-        reload(table);
+        auto screen = resultsScreen(criteria);
+        reload(*screen->tableView());
     }
 }
 

@@ -1,6 +1,24 @@
 #include "search/MemoizedMatches.h"
 
 #include "model/RecipeGeneration.h"
+#include "search/SearchIndex.h"
+
+namespace {
+
+// The packed keys of the catalogue last searched, as they were at that generation.
+const SearchIndex& packedKeys(const RecipeCatalogue& catalogue, std::uint64_t generation) {
+    static auto* index = new SearchIndex();
+    static const RecipeCatalogue* packed = nullptr;
+    static std::optional<std::uint64_t> packedAt;
+    if (packed != &catalogue || packedAt != generation) {
+        index->repack(catalogue.recipes());
+        packed = &catalogue;
+        packedAt = generation;
+    }
+    return *index;
+}
+
+} // namespace
 
 void MemoizedMatches::setCriteria(SearchCriteria criteria) {
     criteria_ = std::move(criteria);
@@ -9,14 +27,10 @@ void MemoizedMatches::setCriteria(SearchCriteria criteria) {
 
 const std::vector<std::size_t>& MemoizedMatches::positions(const RecipeCatalogue& catalogue) {
     const std::uint64_t now = RecipeGeneration::current();
-    if (generation_ != now || indexed_ != &catalogue) {
-        index_.repack(catalogue.recipes());
-        indexed_ = &catalogue;
+    if (!found_ || searched_ != &catalogue || generation_ != now) {
+        found_ = packedKeys(catalogue, now).matchingPositions(criteria_);
+        searched_ = &catalogue;
         generation_ = now;
-        found_.reset();
-    }
-    if (!found_) {
-        found_ = index_.matchingPositions(criteria_);
     }
     return *found_;
 }

@@ -2,7 +2,6 @@
 
 #include "model/RecipeCatalogue.h"
 #include "search/SearchCriteria.h"
-#include "search/SearchIndex.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,9 +11,11 @@
 
 // The matches of a search, kept for as long as a fresh walk of the catalogue would find the
 // same. The criteria change only through setCriteria, which drops the matches; the catalogue and
-// its recipes change only in ways that move RecipeGeneration on, which drops the packed search
-// keys and the matches at the next read. So every read answers as the matching rule over the
-// catalogue as it is now, while a scroll or a reload with nothing changed walks nothing.
+// its recipes change only in ways that move RecipeGeneration on, which drops the matches and the
+// catalogue's packed search keys at the next read. So every read answers as the matching rule
+// over the catalogue as it is now, while a scroll or a reload with nothing changed walks
+// nothing. The packed keys are shared by every search: a new one over an unchanged catalogue
+// only searches them.
 class MemoizedMatches {
   public:
     const SearchCriteria& criteria() const { return criteria_; }
@@ -29,10 +30,8 @@ class MemoizedMatches {
     const std::vector<std::size_t>& positions(const RecipeCatalogue& catalogue);
 
     SearchCriteria criteria_;
-    // The catalogue's keys as they were at that generation; new criteria search them again.
-    SearchIndex index_;
-    const RecipeCatalogue* indexed_ = nullptr;
-    std::optional<std::uint64_t> generation_;
-    // Where the matches of the criteria stand in the catalogue.
+    // Where the matches of the criteria stand in that catalogue, as it was at that generation.
     std::optional<std::vector<std::size_t>> found_;
+    const RecipeCatalogue* searched_ = nullptr;
+    std::uint64_t generation_ = 0;
 };
