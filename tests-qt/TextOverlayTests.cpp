@@ -3,6 +3,8 @@
 #include "WindowTestSupport.h"
 #include "platform/views/UITextField.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -126,3 +128,40 @@ TEST_F(TextOverlayTest, KeysReachingTheWindowGoToTheFocusedField) {
     EXPECT_EQ(field->text(), "hi");
 }
 } // namespace
+
+// Copy and cut of a sensitive field leave the clipboard as it was; an ordinary field copies.
+// Leaving a sensitive field takes back any part of its text this program put on the clipboard.
+TEST_F(TextOverlayTest, SensitiveTextStaysOutOfTheClipboard) {
+    struct Case {
+        bool sensitive;
+        QKeySequence::StandardKey key;
+        QString clipboardAfter;
+        QString textAfter;
+    };
+    const Case cases[] = {
+        {false, QKeySequence::Copy, "abcd", "abcd"},
+        {false, QKeySequence::Cut, "abcd", ""},
+        {true, QKeySequence::Copy, "before", "abcd"},
+        {true, QKeySequence::Cut, "before", "abcd"},
+    };
+    for (const Case& c : cases) {
+        field->setSensitiveInput(c.sensitive);
+        field->setText("");
+        QLineEdit* edit = startEditing();
+        QGuiApplication::clipboard()->setText("before");
+        QTest::keyClicks(edit, "abcd");
+        QTest::keySequence(edit, QKeySequence(QKeySequence::SelectAll));
+        QTest::keySequence(edit, QKeySequence(c.key));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.clipboardAfter) << c.sensitive;
+        EXPECT_EQ(QString::fromStdString(field->text()), c.textAfter) << c.sensitive;
+        EXPECT_EQ(edit->contextMenuPolicy() == Qt::NoContextMenu, c.sensitive);
+        window().deliver([&] { field->resignFirstResponder(); });
+    }
+
+    field->setSensitiveInput(true);
+    field->setText("4929 1234");
+    startEditing();
+    QGuiApplication::clipboard()->setText("1234");
+    window().deliver([&] { field->resignFirstResponder(); });
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
+}

@@ -55,7 +55,7 @@ QLineEdit& TextOverlay::lineEditForEditing() {
         return *edit_;
     }
     // Made on first edit: a line edit starts the font machinery, which a launch need not wait for.
-    edit_ = new QLineEdit(&host_);
+    edit_ = new OverlayLineEdit(&host_);
     edit_->hide();
     edit_->setFrame(false);
     QObject::connect(edit_, &QLineEdit::textChanged, [this](const QString& text) {
@@ -96,7 +96,9 @@ void TextOverlay::sync() {
 
 void TextOverlay::attach(const std::shared_ptr<UITextField>& field) {
     lineEditForEditing();
+    forgetKeptText();
     field_ = field;
+    edit_->setKeepsTextInside(field->isSensitiveInput());
     updating_ = true;
     shown_ = QString::fromStdString(field->text());
     edit_->setText(shown_);
@@ -124,6 +126,7 @@ void TextOverlay::detach() {
     if (!edit_ || (field_.expired() && !edit_->isVisible())) {
         return;
     }
+    forgetKeptText();
     field_.reset();
     shown_.clear();
     const bool hadFocus = edit_->hasFocus();
@@ -135,6 +138,14 @@ void TextOverlay::detach() {
         host_.setFocus(Qt::OtherFocusReason);
     }
     host_.update();
+}
+
+void TextOverlay::forgetKeptText() {
+    if (edit_->keepsTextInside()) {
+        // However a part of it got there, it does not outlive the field's editing.
+        OverlayLineEdit::forget(shown_, QClipboard::Clipboard);
+        OverlayLineEdit::forget(shown_, QClipboard::Selection);
+    }
 }
 
 void TextOverlay::place(const UITextField& field) {

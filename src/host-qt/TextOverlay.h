@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLineEdit>
+#include "host-qt/OverlayLineEdit.h"
+
 #include <QPointer>
 #include <QTransform>
 #include <functional>
@@ -11,7 +12,8 @@ class QWidget;
 
 // While a platform text field is first responder, a real line edit lies over it, so cursor,
 // selection, clipboard and input methods are Qt's own. Every edit goes to the field as a UTF-16
-// range and its replacement, and the line edit is put back when the field refuses it.
+// range and its replacement, and the line edit is put back when the field refuses it. What a
+// sensitive field holds never reaches the clipboard or the selection.
 class TextOverlay {
   public:
     // `afterEdit` runs after each edit and return, so the window can lay out and repaint.
@@ -33,6 +35,7 @@ class TextOverlay {
     QLineEdit& lineEditForEditing();
     void attach(const std::shared_ptr<UITextField>& field);
     void detach();
+    void forgetKeptText();
     void place(const UITextField& field);
     void userEdited(const QString& text);
     void selectionMoved();
@@ -41,7 +44,7 @@ class TextOverlay {
     std::function<void()> afterEdit_;
     QTransform phone_;
     double placedScale_ = 0; // the scale the line edit's font and margins were set for
-    QPointer<QLineEdit> edit_;
+    QPointer<OverlayLineEdit> edit_;
     std::weak_ptr<UITextField> field_;
     // The field's text as the line edit last agreed with it.
     QString shown_;

@@ -1,0 +1,46 @@
+#include "host-qt/OverlayLineEdit.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+void OverlayLineEdit::setKeepsTextInside(bool keeps) {
+    keepsTextInside_ = keeps;
+    setContextMenuPolicy(keeps ? Qt::NoContextMenu : Qt::DefaultContextMenu);
+    setDragEnabled(false);
+}
+
+void OverlayLineEdit::forget(const QString& text, QClipboard::Mode mode) {
+    const QString held = QGuiApplication::clipboard()->text(mode);
+    if (!held.isEmpty() && text.contains(held)) {
+        QGuiApplication::clipboard()->clear(mode);
+    }
+}
+
+// Qt's line edit hands a selection made with keys or the mouse to X's primary selection while
+// it handles the event. Taking it back before the event loop runs again means no other program
+// can read it: their requests are answered from that loop.
+bool OverlayLineEdit::event(QEvent* event) {
+    const bool handled = QLineEdit::event(event);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (keepsTextInside_ && clipboard->supportsSelection() && clipboard->ownsSelection()) {
+        forget(text(), QClipboard::Selection);
+    }
+    return handled;
+}
+
+void OverlayLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (keepsTextInside_ &&
+        (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut))) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void OverlayLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    // The release is where Qt's line edit offers its selection, or pastes X's selection on a
+    // middle click; without dragging out it does nothing else.
+    if (!keepsTextInside_) {
+        QLineEdit::mouseReleaseEvent(event);
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QClipboard>
+#include <QLineEdit>
+
+// The line edit that lies over a text field. Over a field that keeps its text inside (payment
+// details) it copies and cuts nothing, offers no selection to other programs (X's primary
+// selection) and opens no menu.
+class OverlayLineEdit : public QLineEdit {
+  public:
+    explicit OverlayLineEdit(QWidget* parent) : QLineEdit(parent) {}
+
+    void setKeepsTextInside(bool keeps);
+    bool keepsTextInside() const { return keepsTextInside_; }
+    // Empties the clipboard or the selection if it holds any part of `text`.
+    static void forget(const QString& text, QClipboard::Mode mode);
+
+  protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    bool keepsTextInside_ = false;
+};
