@@ -22,6 +22,7 @@ bool Monkey::step(const std::string& kind, const std::string& note, const std::s
     const auto parsed = parseScriptLine(line);
     if (const auto* command = std::get_if<DriverCommand>(&parsed)) {
         ++tally_[kind];
+        oracle_.before(app_, line);
         if (const auto failure = executor_.execute(*command).failure) {
             ++failedSteps_;
             log_.noteFailure(*failure);
@@ -32,6 +33,10 @@ bool Monkey::step(const std::string& kind, const std::string& note, const std::s
     }
     if (const auto broken = brokenInvariant(app_)) {
         reportBroken(*broken);
+        return false;
+    }
+    if (const auto wrong = oracle_.after(app_)) {
+        reportBroken(*wrong);
         return false;
     }
     ++screens_[topScreenName(app_)];

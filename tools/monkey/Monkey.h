@@ -2,6 +2,7 @@
 
 #include "EventLog.h"
 #include "MonkeyRandom.h"
+#include "Oracle.h"
 #include "platform/application/UIApplication.h"
 #include "platform/driver/CommandExecutor.h"
 
@@ -42,6 +43,7 @@ class Monkey {
     MonkeyRandom random_;
     CommandExecutor executor_;
     EventLog log_;
+    Oracle oracle_;
     std::map<std::string, long> tally_;
     std::map<std::string, long> screens_;
     long failedSteps_ = 0;

@@ -6,12 +6,9 @@
 
 #include <typeindex>
 
-std::string topScreenName(const UIApplication& app) {
+std::shared_ptr<UIViewController> topScreen(const UIApplication& app) {
     const auto window = app.mainWindow();
-    if (!window || app.keyWindow() != window) {
-        return "alert";
-    }
-    auto screen = window->rootViewController();
+    auto screen = window ? window->rootViewController() : nullptr;
     for (int depth = 0; screen && depth < 16; ++depth) {
         std::shared_ptr<UIViewController> inner;
         if (const auto* tabs = dynamic_cast<const UITabBarController*>(screen.get())) {
@@ -24,6 +21,37 @@ std::string topScreenName(const UIApplication& app) {
         }
         screen = inner;
     }
+    return screen;
+}
+
+std::vector<std::shared_ptr<UIViewController>> stackedScreens(const UIApplication& app) {
+    std::vector<std::shared_ptr<UIViewController>> out;
+    const auto window = app.mainWindow();
+    std::vector<std::shared_ptr<UIViewController>> pending;
+    if (window && window->rootViewController()) {
+        pending.push_back(window->rootViewController());
+    }
+    while (!pending.empty() && out.size() < 256) {
+        auto screen = pending.back();
+        pending.pop_back();
+        out.push_back(screen);
+        if (const auto* nav = dynamic_cast<const UINavigationController*>(screen.get())) {
+            pending.insert(pending.end(), nav->viewControllers().begin(),
+                           nav->viewControllers().end());
+        } else {
+            pending.insert(pending.end(), screen->childViewControllers().begin(),
+                           screen->childViewControllers().end());
+        }
+    }
+    return out;
+}
+
+std::string topScreenName(const UIApplication& app) {
+    const auto window = app.mainWindow();
+    if (!window || app.keyWindow() != window) {
+        return "alert";
+    }
+    const auto screen = topScreen(app);
     if (!screen) {
         return "none";
     }
