@@ -61,6 +61,20 @@ std::optional<std::size_t> slotOf(const MealViewController& tile) {
     return ShadowModel::slot(at - pages.begin(), static_cast<int>(*tile.meal()));
 }
 
+// The row showing its Delete button, if any: a touch anywhere else only puts the button away.
+UITableViewCell* rowOfferingDelete(UIView& view) {
+    if (auto* cell = dynamic_cast<UITableViewCell*>(&view);
+        cell && cell->isShowingDeleteConfirmation()) {
+        return cell;
+    }
+    for (const auto& sub : view.subviews()) {
+        if (auto* found = rowOfferingDelete(*sub)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 template <class List> bool isIndex(const List& list, long index) {
     return index >= 0 && index < static_cast<long>(list.size());
 }
@@ -104,6 +118,16 @@ Oracle::Effect Oracle::effectOfTap(UIApplication& app, CGPoint point) {
     const auto path = cell && table ? table->indexPathForCell(*cell) : std::nullopt;
     const long row = path ? path->row : -1;
 
+    // A touch on a list that still moves only catches it.
+    for (UIView* up = hit.get(); up; up = up->superview()) {
+        if (auto* list = dynamic_cast<UIScrollView*>(up); list && list->isMovingByItself()) {
+            return nullptr;
+        }
+    }
+    if (auto* offering = rowOfferingDelete(*app.windows().back());
+        offering && (!control || control != offering->deleteConfirmationButton().get())) {
+        return nullptr;
+    }
     if (cell && control && control == cell->deleteConfirmationButton().get() && table) {
         auto source = table->dataSource();
         if (std::dynamic_pointer_cast<ShoppingCartViewController>(source)) {
@@ -157,8 +181,7 @@ Oracle::Effect Oracle::effectOfTap(UIApplication& app, CGPoint point) {
         }
         return nullptr;
     }
-    // A row of a picker: only a tap on the row itself picks it, and none while a row of the
-    // table offers its Delete button (that tap only puts the button away).
+    // A row of a picker: only a tap on the row itself picks it.
     if (!cell || !table || (control && nearest<UITableViewCell>(control) == cell) ||
         table->isEditing() || row < 0) {
         return nullptr;
