@@ -97,9 +97,14 @@ done
 if [ -f "$work/atspi-form" ]; then
     grep -q '"Card Number"' "$work/atspi-form" || fail "the form's AT-SPI tree was not read: $(cat "$work/atspi-form")"
     grep -q '"Week"' "$work/atspi-after" || fail "the AT-SPI tree was not read at the end: $(cat "$work/atspi-after")"
-    grep -n "4929\|5678\|9012" "$work/atspi-form" "$work/atspi-after" &&
-        fail "the AT-SPI tree holds the card number"
-    [ $failed = 0 ] && echo "AT-SPI tree: $(wc -l <"$work/atspi-form") objects on the form, $(wc -l <"$work/atspi-after") after; no card number"
+    # While the form shows, the row's own object reads its text to the person who typed it;
+    # no second object (the line edit) holds it, and nothing does once the form is gone.
+    holders=$(grep -c "4929\|5678\|9012" "$work/atspi-form" || true)
+    [ "$holders" = 1 ] && grep "4929" "$work/atspi-form" | grep -q '"Card Number"' ||
+        fail "on the form, $holders AT-SPI objects hold the card number (only its row should)"
+    grep -n "4929\|5678\|9012" "$work/atspi-after" &&
+        fail "after the form, the AT-SPI tree holds the card number"
+    [ $failed = 0 ] && echo "AT-SPI tree: $(wc -l <"$work/atspi-form") objects on the form, the card number in its row alone; $(wc -l <"$work/atspi-after") after, the number in none"
 else
     echo "AT-SPI tree not read: no AT-SPI client (python3-gi, gir1.2-atspi-2.0)"
 fi
