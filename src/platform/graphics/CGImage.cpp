@@ -42,7 +42,7 @@ std::shared_ptr<CGImage> CGImage::makeForOverwrite(std::size_t width, std::size_
         return nullptr;
     }
     return std::shared_ptr<CGImage>(
-        new CGImage(width, height, std::make_unique_for_overwrite<uint8_t[]>(width * height * 4)));
+        new CGImage(width, height, std::unique_ptr<uint8_t[]>(new uint8_t[width * height * 4])));
 }
 
 std::shared_ptr<CGImage> CGImage::make(std::size_t width, std::size_t height,

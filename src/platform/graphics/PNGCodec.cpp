@@ -50,7 +50,7 @@ std::optional<std::vector<uint8_t>> encodePNG(const CGImage& source) {
     image.flags |= PNG_IMAGE_FLAG_FAST;
     const std::vector<uint8_t> rgba = source.straightRGBA();
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(size);
+    const auto buffer = std::unique_ptr<uint8_t[]>(new uint8_t[size]);
     if (!png_image_write_to_memory(&image, buffer.get(), &size, 0, rgba.data(), 0, nullptr)) {
         return std::nullopt;
     }
