@@ -13,6 +13,7 @@
 #include "search/RecipeMatching.h"
 #include "search/SearchIndex.h"
 #include "search/SearchResultsViewController.h"
+#include "support/RecipeRowPrototype.h"
 #include "ui/RecipeRow.h"
 
 #include <algorithm>
@@ -194,18 +195,7 @@ void packIndex(benchmark::State& state, const Vocabulary* v) {
 constexpr CGFloat kScreenHeight = 667;
 
 void prepareTable(UITableView& table) {
-    table.registerPrototype("cell", [] {
-        auto cell = std::make_shared<UITableViewCell>();
-        auto picture = std::make_shared<UIImageView>(CGRectMake(0, 0, 44, 44));
-        picture->setTag(RecipeRowTag::Picture);
-        cell->contentView()->addSubview(picture);
-        for (long tag : {RecipeRowTag::Name, RecipeRowTag::About, RecipeRowTag::Ingredients}) {
-            auto label = std::make_shared<UILabel>();
-            label->setTag(tag);
-            cell->contentView()->addSubview(label);
-        }
-        return cell;
-    });
+    registerRecipeRow(table);
     table.setFrame(CGRectMake(0, 0, 375, kScreenHeight));
 }
 

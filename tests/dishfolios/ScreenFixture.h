@@ -5,6 +5,7 @@
 #include "platform/views/UIImageView.h"
 #include "platform/views/UILabel.h"
 #include "platform/views/UITableView.h"
+#include "support/RecipeRowPrototype.h"
 #include "support/WindowedScreenTest.h"
 #include "ui/RecipeRow.h"
 
@@ -26,22 +27,6 @@ class ScreenFixture : public WindowedScreenTest {
 
     static void registerTextRow(UITableView& table) {
         table.registerPrototype("cell", [] { return std::make_shared<UITableViewCell>(); });
-    }
-
-    // The recipe row as the interface file lays it out: picture and three labels, by tag.
-    static void registerRecipeRow(UITableView& table) {
-        table.registerPrototype("cell", [] {
-            auto cell = std::make_shared<UITableViewCell>();
-            auto picture = std::make_shared<UIImageView>(CGRectMake(0, 0, 44, 44));
-            picture->setTag(RecipeRowTag::Picture);
-            cell->contentView()->addSubview(picture);
-            for (long tag : {RecipeRowTag::Name, RecipeRowTag::About, RecipeRowTag::Ingredients}) {
-                auto label = std::make_shared<UILabel>();
-                label->setTag(tag);
-                cell->contentView()->addSubview(label);
-            }
-            return cell;
-        });
     }
 
     static std::string labelText(UITableViewCell& cell, long tag) {
