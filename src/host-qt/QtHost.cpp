@@ -96,11 +96,8 @@ int QtHost::run(UIApplication&) {
     PhoneWindow& phone = window();
     if (const char* exitAfter = std::getenv(kExitAfterFirstFrame);
         exitAfter && std::string(exitAfter) == "1") {
-        phone.setFirstFrameHandler([this] {
-            std::fprintf(stderr, "dishfolio: first frame painted after %.1f ms\n",
-                         static_cast<double>(started_.nsecsElapsed()) / 1e6);
-            exitOnceThisFrameIsFlushed();
-        });
+        phone.setFirstFrameHandler(
+            [this] { reportFirstFrameAndExitOnceFlushed("dishfolio", started_); });
     }
     std::string whyNot;
     std::unique_ptr<WindowScript> script;

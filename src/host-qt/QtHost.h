@@ -12,9 +12,9 @@
 // known when the first icons are drawn; the window opens when the host runs.
 class QtHost : public ApplicationHost {
   public:
-    // Environment variable: when "1", the process ends once its first frame is flushed (see
-    // exitOnceThisFrameIsFlushed) and writes the time it took from the host's start to standard
-    // error; used to time the launch.
+    // Environment variable: when "1", the process writes the time from the host's start to its
+    // first frame to standard error and ends once that frame is flushed (see
+    // reportFirstFrameAndExitOnceFlushed); used to time the launch.
     static constexpr const char* kExitAfterFirstFrame = "DISHFOLIO_EXIT_AFTER_FIRST_FRAME";
 
     QtHost(int argc, char** argv);

@@ -73,9 +73,7 @@ class ContentFloor : public QWidget {
         }
         if (!painted_) {
             painted_ = true;
-            std::fprintf(stderr, "qt-content-floor: first frame painted after %.1f ms\n",
-                         static_cast<double>(started_.nsecsElapsed()) / 1e6);
-            exitOnceThisFrameIsFlushed();
+            reportFirstFrameAndExitOnceFlushed("qt-content-floor", started_);
         }
     }
 

@@ -8,7 +8,6 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <cstdio>
 
 namespace {
 class FloorView : public QGraphicsView {
@@ -21,9 +20,7 @@ class FloorView : public QGraphicsView {
         QGraphicsView::paintEvent(event);
         if (!painted_) {
             painted_ = true;
-            std::fprintf(stderr, "qt-floor: first frame painted after %.1f ms\n",
-                         static_cast<double>(started_.nsecsElapsed()) / 1e6);
-            exitOnceThisFrameIsFlushed();
+            reportFirstFrameAndExitOnceFlushed("qt-floor", started_);
         }
     }
 
