@@ -1,5 +1,6 @@
 #include "platform/graphics/UIImage.h"
 #include "targets/FuzzTargets.h"
+#include "targets/PictureHeaders.h"
 
 #include <vector>
 
@@ -22,6 +23,26 @@ FuzzFinding checkBitmap(const CGImage& bitmap) {
     }
     return std::nullopt;
 }
+
+std::optional<DeclaredSize> declaredSize(const std::uint8_t* data, std::size_t size) {
+    if (auto png = pngDeclaredSize(data, size)) {
+        return png;
+    }
+    return jpegDeclaredSize(data, size);
+}
+
+// A picture of an allowed size decodes at that size; a larger one is refused or comes out
+// smaller, never larger, on either side.
+FuzzFinding checkDeclaredSize(const CGImage& bitmap, const DeclaredSize& declared) {
+    if (CGImage::allowsSize(declared.width, declared.height)) {
+        if (bitmap.width() != declared.width || bitmap.height() != declared.height) {
+            return "a picture of an allowed size did not decode at the size it declares";
+        }
+    } else if (bitmap.width() > declared.width || bitmap.height() > declared.height) {
+        return "a picture over the size limit decoded larger than it declares";
+    }
+    return std::nullopt;
+}
 } // namespace
 
 FuzzFinding fuzzImage(const std::uint8_t* data, std::size_t size) {
@@ -35,6 +56,13 @@ FuzzFinding fuzzImage(const std::uint8_t* data, std::size_t size) {
         return "an image without a bitmap";
     }
     if (auto finding = checkBitmap(*bitmap)) {
+        return finding;
+    }
+    const auto declared = declaredSize(data, size);
+    if (!declared) {
+        return "a picture decoded whose header does not read";
+    }
+    if (auto finding = checkDeclaredSize(*bitmap, *declared)) {
         return finding;
     }
     if (image->size().width != static_cast<double>(bitmap->width()) ||
