@@ -1,6 +1,8 @@
 #include "DriverTestApp.h"
 #include "platform/animation/CAMediaTiming.h"
 #include "platform/driver/Driver.h"
+#include "platform/driver/TouchInput.h"
+#include "platform/views/UIButton.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -111,6 +113,84 @@ TEST_F(DriverTest, TypeSendsOneDelegateCallPerGraphemeCluster) {
     EXPECT_EQ(changes.size(), 6u);
     EXPECT_EQ(app.plan->fieldDelegate->returns, 1);
     EXPECT_EQ(run.err, "line 3: no field has the keyboard\n");
+}
+
+struct CaretCase {
+    std::string script; // after "tap Name" and typing "Pasta"
+    std::string text;
+    NSRange lastChange; // the range of the last edit the delegate was asked for
+    NSRange selection;
+};
+
+TEST_F(DriverTest, CaretAndSelectionPlaceWhatIsTypedNext) {
+    const std::vector<CaretCase> cases = {
+        {"caret 2\ntype X\n", "PaXsta", {2, 0}, {3, 0}},
+        {"caret 0\ntype \"\\U0001F600\"\n", "\U0001F600Pasta", {0, 0}, {2, 0}},
+        {"caret 99\ntype X\n", "PastaX", {5, 0}, {6, 0}},
+        {"caret end\ndelete\n", "Past", {4, 1}, {4, 0}},
+        {"caret 1\ndelete\n", "asta", {0, 1}, {0, 0}},
+        {"select 1 3\ntype \"e\\u0301\"\n", "Pe\u0301a", {1, 3}, {3, 0}},
+        {"select 1 3\ndelete\n", "Pa", {1, 3}, {1, 0}},
+        {"select 3 50\ntype Z\n", "PasZ", {3, 2}, {4, 0}},
+        {"select all\ntype Ok\n", "Ok", {1, 0}, {2, 0}},
+        {"select 2 0\ntype -\n", "Pa-sta", {2, 0}, {3, 0}},
+    };
+    for (const auto& c : cases) {
+        relaunch();
+        const auto run = runScript("tap Name\ntype Pasta\n" + c.script);
+        ASSERT_EQ(run.status, 0) << c.script << run.err;
+        EXPECT_EQ(app.plan->field->text(), c.text) << c.script;
+        EXPECT_EQ(app.plan->fieldDelegate->changes.back().first, c.lastChange) << c.script;
+        EXPECT_EQ(app.plan->field->selectedRange(), c.selection) << c.script;
+    }
+    relaunch();
+    EXPECT_EQ(runScript("caret 1\n").err, "line 1: no field has the keyboard\n");
+    EXPECT_EQ(runScript("select all\n").err, "line 1: no field has the keyboard\n");
+}
+
+std::string pointText(CGPoint p) {
+    return std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+std::shared_ptr<UIButton> buttonTitled(UIView& view, const std::string& title) {
+    if (auto* button = dynamic_cast<UIButton*>(&view); button && button->currentTitle() == title) {
+        return button->sharedAs<UIButton>();
+    }
+    for (const auto& sub : view.subviews()) {
+        if (auto found = buttonTitled(*sub, title)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(DriverTest, CancelledTouchesAndDragsOffAButtonPressNothing) {
+    // Where the finger goes, from the button's centre (it is 100 by 40 points).
+    const std::vector<std::pair<std::string, CGPoint>> pressNothing = {
+        {"cancel-touch", {0, 0}}, {"cancel-touch", {3, 1}}, {"cancel-touch", {0, 160}},
+        {"drag", {110, 0}},       {"drag", {0, 60}},        {"drag", {-70, 0}},
+    };
+    for (const auto& [command, offset] : pressNothing) {
+        relaunch();
+        const auto open = buttonTitled(*app.window, "Open");
+        ASSERT_NE(open, nullptr);
+        const CGPoint c = TouchInput::centreInWindow(*open);
+        const std::string line =
+            command + " " + pointText(c) + " " + pointText({c.x + offset.x, c.y + offset.y});
+        const auto run = runScript(line + "\n");
+        ASSERT_EQ(run.status, 0) << line << run.err;
+        EXPECT_EQ(app.plan->pushes, 0) << line;
+        EXPECT_EQ(runScript("tap-at " + pointText(c) + "\n").status, 0);
+        EXPECT_EQ(app.plan->pushes, 1) << line << " left the button unable to take a tap";
+    }
+    relaunch();
+    runScript("tab List\n");
+    app.window->layoutIfNeeded();
+    const auto row = app.list->tableView()->visibleCells().at(1);
+    runScript("cancel-touch " + pointText(TouchInput::centreInWindow(*row)) + "\n");
+    EXPECT_TRUE(app.list->selected.empty());
+    runScript("tap-at " + pointText(TouchInput::centreInWindow(*row)) + "\n");
+    EXPECT_EQ(app.list->selected.size(), 1u);
 }
 
 TEST_F(DriverTest, BrokenUtf8ReachesTheFieldAsTypedBytes) {

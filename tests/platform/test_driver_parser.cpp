@@ -4,6 +4,7 @@
 #include "platform/text/QuotedText.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 
 namespace {
@@ -46,6 +47,11 @@ TEST(DriverParser, ReadsEveryCommandWithItsQuotingAndScopes) {
         {"delete", DriverCommand{DeleteCommand{1}}},
         {"delete 3", DriverCommand{DeleteCommand{3}}},
         {"return", DriverCommand{ReturnCommand{}}},
+        {"caret 3", DriverCommand{CaretCommand{3}}},
+        {"caret end", DriverCommand{CaretCommand{std::numeric_limits<long>::max()}}},
+        {"select 1 2", DriverCommand{SelectCommand{1, 2, false}}},
+        {"select 4 0", DriverCommand{SelectCommand{4, 0, false}}},
+        {"select all", DriverCommand{SelectCommand{0, 0, true}}},
         {"slide \"Cooking time\" 45",
          DriverCommand{SlideCommand{"Cooking time", Target::Value, 45, {}}}},
         {"slide Time 2.5 in Recipe",
@@ -68,6 +74,8 @@ TEST(DriverParser, ReadsEveryCommandWithItsQuotingAndScopes) {
         {"wait 0.5", DriverCommand{WaitCommand{0.5}}},
         {"tap-at 10 20.5", DriverCommand{TapAtCommand{{10, 20.5}}}},
         {"drag 1 2 -3 4", DriverCommand{DragCommand{{1, 2}, {-3, 4}}}},
+        {"cancel-touch 5 6", DriverCommand{CancelTouchCommand{{5, 6}, {5, 6}}}},
+        {"cancel-touch 5 6 50 -6", DriverCommand{CancelTouchCommand{{5, 6}, {50, -6}}}},
         {"screenshot docs/week.png", DriverCommand{ScreenshotCommand{"docs/week.png"}}},
         {"help", DriverCommand{HelpCommand{}}},
         {"quit", DriverCommand{QuitCommand{}}},
@@ -132,6 +140,18 @@ TEST(DriverParser, RejectsMalformedLinesWithAReason) {
         {"back now", "too many words"},
         {"return 2", "too many words"},
         {"screenshot \"\"", "the file name is empty"},
+        {"caret", "missing words"},
+        {"caret -1", "whole number of characters from 0 or end"},
+        {"caret \"end\"", "not \"end\""},
+        {"caret 1 2", "too many words"},
+        {"select", "missing words"},
+        {"select everything", "FROM COUNT or all"},
+        {"select 1", "FROM COUNT or all"},
+        {"select 1 x", "not \"x\""},
+        {"select -1 2", "not \"-1\""},
+        {"cancel-touch 1", "missing words"},
+        {"cancel-touch 1 2 3", "needs both coordinates"},
+        {"cancel-touch 1 2 3 y", "not \"y\""},
     };
     for (const auto& c : cases) {
         const auto parsed = parseScriptLine(c.line);
@@ -185,6 +205,16 @@ struct KeystrokeCase {
     std::string text;
     std::vector<std::string> keys;
 };
+
+TEST(DriverKeystrokes, CharacterPositionsAreUtf16OffsetsOfKeystrokes) {
+    const std::string text = "a\U0001F468\u200D\U0001F469e\u0301\u00e9"; // a, family, e+acute, é
+    const std::vector<std::pair<long, long>> positions = {{0, 0}, {1, 1}, {2, 6},   {3, 8},
+                                                          {4, 9}, {5, 9}, {1000, 9}};
+    for (const auto& [position, offset] : positions) {
+        EXPECT_EQ(utf16OffsetOfCharacter(text, position), offset) << position;
+    }
+    EXPECT_EQ(utf16OffsetOfCharacter("", 3), 0);
+}
 
 TEST(DriverKeystrokes, OneKeyPerGraphemeClusterAndPerBrokenByte) {
     const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";

@@ -84,6 +84,14 @@ void UIApplication::touchUp(CGPoint point) {
     layoutIfNeeded();
 }
 
+void UIApplication::touchCancel() {
+    if (auto window = touchWindow_.lock()) {
+        window->touchCancel();
+    }
+    touchWindow_.reset();
+    layoutIfNeeded();
+}
+
 void UIApplication::scrollWheel(CGPoint point, CGFloat dy, WheelScroll how) {
     const double now = CACurrentMediaTime();
     layoutIfNeeded();
@@ -135,6 +143,10 @@ bool UIApplication::pressDelete() {
 
 bool UIApplication::pressReturn() {
     return sendToFocusedField([](UITextField& field) { field.returnKey(); });
+}
+
+bool UIApplication::selectText(NSRange range) {
+    return sendToFocusedField([&](UITextField& field) { field.setSelectedRange(range); });
 }
 
 void UIApplication::layoutIfNeeded() {

@@ -57,6 +57,9 @@ class UIApplication : public UIResponder {
     void touchDown(CGPoint point);
     void touchMove(CGPoint point);
     void touchUp(CGPoint point);
+    // The system took the touch away (a call came in, the window lost the pointer): nothing it
+    // began is finished, no button it pressed acts.
+    void touchCancel();
     // A wheel or touchpad scroll over a point (dy > 0 shows what lies further down): the
     // nearest scroll view under the point that can still move takes it. A wheel's notches
     // glide there; a touchpad's many small steps (already smooth) move the content at once.
@@ -69,6 +72,9 @@ class UIApplication : public UIResponder {
     bool typeText(const std::string& text);
     bool pressDelete();
     bool pressReturn();
+    // Moves the focused field's caret or selection (UTF-16 units, as the field counts), as a
+    // tap or drag in its text does.
+    bool selectText(NSRange range);
 
     // Brings every window's layout up to date; hosts and scripts call it before they look.
     void layoutIfNeeded();

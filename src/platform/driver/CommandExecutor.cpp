@@ -14,12 +14,15 @@
 #include "platform/driver/ViewDescription.h"
 #include "platform/text/QuotedText.h"
 #include "platform/text/StringFormat.h"
+#include "platform/text/Utf16Range.h"
 #include "platform/views/UISlider.h"
 #include "platform/views/UITableView.h"
 #include "platform/views/UITextField.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 StepOutcome done() {
@@ -57,6 +60,8 @@ std::string number(double value) {
 }
 
 const char* const kNoField = "no field has the keyboard";
+// Character counts past any text's length.
+constexpr long kNoMore = std::numeric_limits<long>::max();
 } // namespace
 
 CommandExecutor::CommandExecutor(UIApplication& app, DriverHooks hooks)
@@ -218,6 +223,29 @@ StepOutcome CommandExecutor::run(const DeleteCommand& c) {
     return done();
 }
 
+StepOutcome CommandExecutor::run(const CaretCommand& c) {
+    const auto field = app_.keyboardField();
+    if (!field) {
+        return failed(kNoField);
+    }
+    app_.selectText({utf16OffsetOfCharacter(field->text(), c.position), 0});
+    return done();
+}
+
+StepOutcome CommandExecutor::run(const SelectCommand& c) {
+    const auto field = app_.keyboardField();
+    if (!field) {
+        return failed(kNoField);
+    }
+    const std::string& text = field->text();
+    const long from = c.all ? 0 : utf16OffsetOfCharacter(text, c.from);
+    const long to =
+        c.all ? utf16Length(text)
+              : utf16OffsetOfCharacter(text, c.from + std::min(c.count, kNoMore - c.from));
+    app_.selectText({from, to - from});
+    return done();
+}
+
 StepOutcome CommandExecutor::run(const ReturnCommand&) {
     if (!app_.keyboardField()) {
         return failed(kNoField);
@@ -374,6 +402,11 @@ StepOutcome CommandExecutor::run(const TapAtCommand& c) {
 
 StepOutcome CommandExecutor::run(const DragCommand& c) {
     TouchInput::drag(app_, c.from, c.to);
+    return done();
+}
+
+StepOutcome CommandExecutor::run(const CancelTouchCommand& c) {
+    TouchInput::cancelledTouch(app_, c.from, c.to);
     return done();
 }
 

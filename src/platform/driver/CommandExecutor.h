@@ -39,6 +39,8 @@ class CommandExecutor {
     StepOutcome run(const SwipeDeleteCommand& c);
     StepOutcome run(const TypeCommand& c);
     StepOutcome run(const DeleteCommand& c);
+    StepOutcome run(const CaretCommand& c);
+    StepOutcome run(const SelectCommand& c);
     StepOutcome run(const ReturnCommand& c);
     StepOutcome run(const SlideCommand& c);
     StepOutcome run(const BackCommand& c);
@@ -51,6 +53,7 @@ class CommandExecutor {
     StepOutcome run(const WaitCommand& c);
     StepOutcome run(const TapAtCommand& c);
     StepOutcome run(const DragCommand& c);
+    StepOutcome run(const CancelTouchCommand& c);
     StepOutcome run(const ScreenshotCommand& c);
     StepOutcome run(const HelpCommand& c);
     StepOutcome run(const QuitCommand& c);

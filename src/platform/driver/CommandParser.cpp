@@ -63,6 +63,10 @@ std::optional<ParseError> readPoint(std::string_view name, const Args& args, std
     return std::nullopt;
 }
 
+bool isBare(const ScriptWord& word, std::string_view text) {
+    return !word.quoted && word.text == text;
+}
+
 const std::vector<Syntax>& syntaxes() {
     static const std::vector<Syntax> table = {
         {"tab", "tab TITLE", 1, 1, false,
@@ -101,6 +105,36 @@ const std::vector<Syntax>& syntaxes() {
                                             quotedText(a[0].text));
              }
              return DeleteCommand{*count};
+         }},
+        {"caret", "caret POSITION|end", 1, 1, false,
+         [](const Args& a, Scopes) -> Built {
+             if (isBare(a[0], "end")) {
+                 return CaretCommand{std::numeric_limits<long>::max()};
+             }
+             const auto position = wholeNumber(a[0].text);
+             if (!position) {
+                 return error("caret", "the position is a whole number of characters from 0 or "
+                                       "end, not " +
+                                           quotedText(a[0].text));
+             }
+             return CaretCommand{*position};
+         }},
+        {"select", "select FROM COUNT | select all", 1, 2, false,
+         [](const Args& a, Scopes) -> Built {
+             if (a.size() == 1) {
+                 if (!isBare(a[0], "all")) {
+                     return error("select",
+                                  "select takes FROM COUNT or all, not " + quotedText(a[0].text));
+                 }
+                 return SelectCommand{0, 0, true};
+             }
+             const auto from = wholeNumber(a[0].text);
+             const auto count = wholeNumber(a[1].text);
+             if (!from || !count) {
+                 return error("select", "FROM and COUNT are whole numbers of characters, not " +
+                                            quotedText(a[from ? 1 : 0].text));
+             }
+             return SelectCommand{*from, *count, false};
          }},
         {"return", "return", 0, 0, false,
          [](const Args&, Scopes) -> Built { return ReturnCommand{}; }},
@@ -172,6 +206,23 @@ const std::vector<Syntax>& syntaxes() {
              }
              return c;
          }},
+        {"cancel-touch", "cancel-touch X Y [X2 Y2]", 2, 4, false,
+         [](const Args& a, Scopes) -> Built {
+             if (a.size() == 3) {
+                 return error("cancel-touch", "the second point needs both coordinates");
+             }
+             CancelTouchCommand c;
+             if (auto bad = readPoint("cancel-touch", a, 0, c.from)) {
+                 return *bad;
+             }
+             c.to = c.from;
+             if (a.size() == 4) {
+                 if (auto bad = readPoint("cancel-touch", a, 2, c.to)) {
+                     return *bad;
+                 }
+             }
+             return c;
+         }},
         {"screenshot", "screenshot FILE.png", 1, 1, false,
          [](const Args& a, Scopes) -> Built {
              if (a[0].text.empty()) {
@@ -183,10 +234,6 @@ const std::vector<Syntax>& syntaxes() {
         {"quit", "quit", 0, 0, false, [](const Args&, Scopes) -> Built { return QuitCommand{}; }},
     };
     return table;
-}
-
-bool isBare(const ScriptWord& word, std::string_view text) {
-    return !word.quoted && word.text == text;
 }
 
 // Reads `SCOPE / SCOPE ...` (the words after `in`).

@@ -38,6 +38,17 @@ struct DeleteCommand {
     long count = 1;
     friend bool operator==(const DeleteCommand&, const DeleteCommand&) = default;
 };
+// Characters are counted as `type` makes keystrokes: grapheme clusters.
+struct CaretCommand {
+    long position = 0; // before this character; past the last is the end
+    friend bool operator==(const CaretCommand&, const CaretCommand&) = default;
+};
+struct SelectCommand {
+    long from = 0;
+    long count = 0;
+    bool all = false;
+    friend bool operator==(const SelectCommand&, const SelectCommand&) = default;
+};
 struct ReturnCommand {
     friend bool operator==(const ReturnCommand&, const ReturnCommand&) = default;
 };
@@ -92,6 +103,11 @@ struct DragCommand {
     CGPoint to;
     friend bool operator==(const DragCommand&, const DragCommand&) = default;
 };
+struct CancelTouchCommand {
+    CGPoint from;
+    CGPoint to; // where the finger is when the touch is taken away
+    friend bool operator==(const CancelTouchCommand&, const CancelTouchCommand&) = default;
+};
 struct ScreenshotCommand {
     std::string path;
     friend bool operator==(const ScreenshotCommand&, const ScreenshotCommand&) = default;
@@ -105,7 +121,7 @@ struct QuitCommand {
 
 using DriverCommand =
     std::variant<TabCommand, TapCommand, RowCommand, SwipeDeleteCommand, TypeCommand, DeleteCommand,
-                 ReturnCommand, SlideCommand, BackCommand, AlertCommand, PrintCommand,
-                 PrintTableCommand, ScrollToCommand, ExpectRefusedCommand, ExpectCommand,
-                 WaitCommand, TapAtCommand, DragCommand, ScreenshotCommand, HelpCommand,
-                 QuitCommand>;
+                 CaretCommand, SelectCommand, ReturnCommand, SlideCommand, BackCommand,
+                 AlertCommand, PrintCommand, PrintTableCommand, ScrollToCommand,
+                 ExpectRefusedCommand, ExpectCommand, WaitCommand, TapAtCommand, DragCommand,
+                 CancelTouchCommand, ScreenshotCommand, HelpCommand, QuitCommand>;

@@ -1,5 +1,6 @@
 #include "platform/driver/Keystrokes.h"
 
+#include "platform/text/Utf16Range.h"
 #include "platform/text/Utf8.h"
 
 #include <memory>
@@ -53,4 +54,15 @@ std::vector<std::string> keystrokesFor(std::string_view text) {
     }
     appendClusters(text.substr(runStart), keys);
     return keys;
+}
+
+long utf16OffsetOfCharacter(std::string_view text, long position) {
+    long offset = 0;
+    for (const auto& key : keystrokesFor(text)) {
+        if (position-- <= 0) {
+            break;
+        }
+        offset += utf16Length(key);
+    }
+    return offset;
 }

@@ -75,7 +75,8 @@ void tapAt(UIApplication& app, CGPoint point) {
     app.touchUp(point);
 }
 
-void drag(UIApplication& app, CGPoint from, CGPoint to) {
+namespace {
+void downAndMove(UIApplication& app, CGPoint from, CGPoint to) {
     const CGFloat distance = std::hypot(to.x - from.x, to.y - from.y);
     const int steps =
         std::clamp(static_cast<int>(std::ceil(distance / kDragStep)), 1, kMaxDragSteps);
@@ -84,7 +85,17 @@ void drag(UIApplication& app, CGPoint from, CGPoint to) {
         const CGFloat f = static_cast<CGFloat>(i) / steps;
         app.touchMove({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
     }
+}
+} // namespace
+
+void drag(UIApplication& app, CGPoint from, CGPoint to) {
+    downAndMove(app, from, to);
     app.touchUp(to);
+}
+
+void cancelledTouch(UIApplication& app, CGPoint from, CGPoint to) {
+    downAndMove(app, from, to);
+    app.touchCancel();
 }
 
 } // namespace TouchInput

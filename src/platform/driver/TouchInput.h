@@ -22,5 +22,7 @@ std::optional<std::string> tapView(UIApplication& app, const UIView& view);
 void tapAt(UIApplication& app, CGPoint point);
 // Down at `from`, a move every few points, up at `to`.
 void drag(UIApplication& app, CGPoint from, CGPoint to);
+// Down at `from`, moves to `to` as a drag does, then the touch is cancelled instead of lifted.
+void cancelledTouch(UIApplication& app, CGPoint from, CGPoint to);
 
 } // namespace TouchInput
