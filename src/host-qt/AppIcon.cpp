@@ -1,13 +1,17 @@
 #include "host-qt/AppIcon.h"
 
+#include "platform/ResourceFile.h"
 #include "platform/Resources.h"
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmap>
 #include <map>
 #include <optional>
 
 namespace {
+// The largest icon drawn is 512 pixels a side: a few hundred kilobytes at most.
+constexpr std::size_t kMaxIconFileBytes = std::size_t{4} << 20;
 constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
 class LazyAppIconEngine : public QIconEngine {
@@ -44,7 +48,13 @@ class LazyAppIconEngine : public QIconEngine {
         for (const int size : kSizes) {
             const auto file = hicolor / (std::to_string(size) + "x" + std::to_string(size)) /
                               "apps" / "dishfolio.png";
-            drawn.addFile(QString::fromStdString(file.string()), QSize(size, size));
+            // Read as every resource is: a FIFO under the icon's name must not stop the window.
+            auto read = readResourceFile(file, kMaxIconFileBytes);
+            QPixmap pixmap;
+            if (read.bytes && pixmap.loadFromData(read.bytes->data(),
+                                                  static_cast<uint>(read.bytes->size()), "PNG")) {
+                drawn.addPixmap(pixmap);
+            }
         }
         return drawn;
     }

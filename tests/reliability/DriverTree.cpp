@@ -58,7 +58,9 @@ void DriverTree::restore(const std::string& name) const {
 
 DriverRun DriverTree::run(const std::string& script) const {
     writeFile(root_ / "script", script);
-    const std::string command = "'" + (root_ / "bin" / "dishfolio-driver").string() + "' '" +
+    // A launch that waits on something never comes back: the deadline turns that into a failure.
+    const std::string command = "timeout -k 5 60 '" +
+                                (root_ / "bin" / "dishfolio-driver").string() + "' '" +
                                 (root_ / "script").string() + "' >'" + (root_ / "out").string() +
                                 "' 2>'" + (root_ / "err").string() + "'";
     const int raw = std::system(command.c_str());

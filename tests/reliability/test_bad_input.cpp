@@ -207,6 +207,11 @@ const BrokenStoryboard kBrokenStoryboards[] = {
      R"(unknown reuse identifier "cell")"},
     {"unknown element", R"(<tabBarItem title="Week"/>)", R"(<tabBarItm title="Week"/>)",
      "unknown element <tabBarItm>"},
+    {"bytes after a NUL", "</storyboard>", std::string("</storyboard>\0<scene/>", 22),
+     "malformed XML: a NUL byte"},
+    {"document type declaration", "<storyboard ",
+     "<!DOCTYPE storyboard [<!ENTITY big \"big\">]>\n<storyboard ",
+     "a document type declaration (<!DOCTYPE ...>) is not allowed"},
     {"malformed XML", "", "", "malformed XML"},
     {"empty file", "", "empty", "malformed XML"},
 };

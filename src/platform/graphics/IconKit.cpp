@@ -1,5 +1,6 @@
 #include "platform/graphics/IconKit.h"
 
+#include "platform/ResourceFile.h"
 #include "platform/Resources.h"
 #include "platform/graphics/CGContext.h"
 #include "platform/graphics/PixelExtent.h"
@@ -10,6 +11,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
@@ -23,12 +25,19 @@ double currentScreenScale = 2;
 class FontFace {
   public:
     static std::unique_ptr<FontFace> open(const std::filesystem::path& path) {
+        auto file = readResourceFile(path, kMaxFontFileBytes);
+        if (!file.bytes || file.bytes->empty()) {
+            return nullptr;
+        }
         std::unique_ptr<FontFace> font(new FontFace);
+        // FreeType reads the face from this memory for as long as the face lives.
+        font->bytes_ = std::move(*file.bytes);
         if (FT_Init_FreeType(&font->library_) != 0) {
             font->library_ = nullptr;
             return nullptr;
         }
-        if (FT_New_Face(font->library_, path.c_str(), 0, &font->face_) != 0) {
+        if (FT_New_Memory_Face(font->library_, font->bytes_.data(),
+                               static_cast<FT_Long>(font->bytes_.size()), 0, &font->face_) != 0) {
             font->face_ = nullptr;
             return nullptr;
         }
@@ -52,6 +61,7 @@ class FontFace {
   private:
     FontFace() = default;
 
+    std::vector<FT_Byte> bytes_;
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
 };

@@ -1,35 +1,9 @@
 #include "platform/graphics/UIImage.h"
 
+#include "platform/ResourceFile.h"
 #include "platform/Resources.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
-namespace {
-
-// A picture file larger than this cannot hold an image of an allowed size in any sane encoding.
-constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
-
-std::optional<std::vector<uint8_t>> readFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return std::nullopt;
-    }
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxFileBytes) {
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-} // namespace
 
 UIImage::UIImage(std::shared_ptr<const CGImage> image, double scale, UIImageRenderingMode mode)
     : image_(std::move(image)), scale_(scale), mode_(mode) {}
@@ -43,8 +17,8 @@ std::shared_ptr<UIImage> UIImage::imageNamed(std::string_view name) {
     if (!path) {
         return nullptr;
     }
-    auto bytes = readFile(*path);
-    return bytes ? initWithData(ImageData(std::move(*bytes))) : nullptr;
+    auto file = readResourceFile(*path, kMaxPictureFileBytes);
+    return file.bytes ? initWithData(ImageData(std::move(*file.bytes))) : nullptr;
 }
 
 std::shared_ptr<UIImage> UIImage::imageWithCGImage(std::shared_ptr<const CGImage> image,

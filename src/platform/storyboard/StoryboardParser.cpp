@@ -162,9 +162,16 @@ StoryboardDocument parseStoryboard(std::string_view xml, const std::string& file
         diagnostics.fail(lines.lineAt(static_cast<std::ptrdiff_t>(*bad)),
                          "malformed XML: invalid UTF-8");
     }
+    // XML allows no NUL anywhere; a parser that stops at one would ignore what follows it.
+    if (const auto nul = xml.find('\0'); nul != std::string_view::npos) {
+        diagnostics.fail(lines.lineAt(static_cast<std::ptrdiff_t>(nul)),
+                         "malformed XML: a NUL byte");
+    }
+    // A document type declaration is read only to be refused: the schema is ours, and its
+    // entities are a way to make a small file expand.
     pugi::xml_document xmlDocument;
-    const auto result =
-        xmlDocument.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    const auto result = xmlDocument.load_buffer(
+        xml.data(), xml.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
     if (!result) {
         diagnostics.fail(lines.lineAt(result.offset),
                          std::string("malformed XML: ") + result.description());
@@ -179,6 +186,10 @@ StoryboardDocument parseStoryboard(std::string_view xml, const std::string& file
         if (text) {
             diagnostics.fail(lines.lineAt(node.offset_debug()),
                              "malformed XML: text outside the root element");
+        }
+        if (node.type() == pugi::node_doctype) {
+            diagnostics.fail(lines.lineAt(node.offset_debug()),
+                             "a document type declaration (<!DOCTYPE ...>) is not allowed");
         }
         if (node.type() == pugi::node_element) {
             root = node;

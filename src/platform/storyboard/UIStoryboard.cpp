@@ -1,5 +1,6 @@
 #include "platform/storyboard/UIStoryboard.h"
 
+#include "platform/ResourceFile.h"
 #include "platform/controllers/UINavigationController.h"
 #include "platform/controllers/UITabBarController.h"
 #include "platform/storyboard/NavigationItemBuilder.h"
@@ -10,9 +11,6 @@
 #include "platform/storyboard/StoryboardParser.h"
 #include "platform/storyboard/StoryboardValidator.h"
 
-#include <fstream>
-#include <iterator>
-
 UIStoryboard::UIStoryboard(std::shared_ptr<const StoryboardDocument> document)
     : document_(std::move(document)) {}
 
@@ -20,18 +18,11 @@ UIStoryboard::~UIStoryboard() = default;
 
 UIStoryboard::LoadResult UIStoryboard::load(const std::filesystem::path& file) {
     const std::string name = file.filename().string();
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        return StoryboardError{name + ": no such file"};
+    auto read = readResourceFile(file, kMaxInterfaceFileBytes);
+    if (!read.bytes) {
+        return StoryboardError{name + ": " + read.whyNot};
     }
-    if (!std::filesystem::is_regular_file(file, error)) {
-        return StoryboardError{name + ": not a file"};
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.is_open() || in.bad()) {
-        return StoryboardError{name + ": the file cannot be read"};
-    }
+    const std::string text(read.bytes->begin(), read.bytes->end());
     return loadFromString(text, name);
 }
 
