@@ -2,16 +2,19 @@
 #include "model/Stores.h"
 #include "platform/Resources.h"
 #include "platform/application/UIApplication.h"
-#include "platform/driver/ScreenPrinter.h"
+#include "platform/controllers/UINavigationController.h"
+#include "platform/controllers/UITabBarController.h"
 #include "platform/storyboard/UIStoryboard.h"
 #include "targets/FuzzTargets.h"
+#include "targets/SegueWalk.h"
 
+#include <fstream>
 #include <pugixml.hpp>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
-constexpr const char* kFileName = "fuzz.storyboard";
 // Enough scenes to reach every kind of screen, few enough to keep each run fast.
 constexpr std::size_t kMaxScenesMade = 24;
 
@@ -22,8 +25,8 @@ constexpr std::size_t kMaxScenesMade = 24;
 class LaunchDataScope {
   public:
     LaunchDataScope()
-        : resources_(resourceDirectory()), dishfolios_(std::move(allDishfolios())), plans_(std::move(allWeekPlans())),
-          cart_(shoppingCart().entries()) {
+        : resources_(resourceDirectory()), dishfolios_(std::move(allDishfolios())),
+          plans_(std::move(allWeekPlans())), cart_(shoppingCart().entries()) {
         allRecipes().swap(recipes_);
         allDishfolios().clear();
         allWeekPlans().clear();
@@ -50,8 +53,30 @@ class LaunchDataScope {
     std::vector<CartEntry> cart_;
 };
 
-FuzzFinding checkError(const StoryboardError& error) {
-    if (!error.message.starts_with(std::string(kFileName) + ": ")) {
+// The bytes go through the loader as the launch reads the interface file: from a file, so
+// that its checks on the file's size and contents run too. One file per process.
+class LoadedFile {
+  public:
+    explicit LoadedFile(const std::string& bytes)
+        : path_(std::filesystem::temp_directory_path() /
+                ("dishfolio-fuzz-" + std::to_string(getpid()) + ".storyboard")) {
+        std::ofstream(path_, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    ~LoadedFile() {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+    LoadedFile(const LoadedFile&) = delete;
+    LoadedFile& operator=(const LoadedFile&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+FuzzFinding checkError(const StoryboardError& error, const std::string& fileName) {
+    if (!error.message.starts_with(fileName + ": ")) {
         return "a load error does not start with the file name: " + error.message;
     }
     if (error.message.find_first_of("\r\n") != std::string::npos) {
@@ -71,30 +96,46 @@ std::vector<std::string> sceneIds(const std::string& xml) {
     return ids;
 }
 
-// Shows the controller in a window, lays it out and prints the screen, as a launch does.
+// Makes the controller the root of a visible window, lays it out and prints the screen, as a
+// launch does.
 void show(const std::shared_ptr<UIViewController>& controller) {
     auto app = UIApplication::sharedApplication();
+    app->resetForTesting();
     auto window = std::make_shared<UIWindow>(CGRect{{0, 0}, UIApplication::screenSize()});
     app->addWindow(window);
     window->setRootViewController(controller);
     window->makeKeyAndVisible();
-    app->layoutIfNeeded();
-    (void)ScreenPrinter::print(*app);
-    app->resetForTesting();
+    settleScreens();
+}
+
+// A screen of its own goes on a navigation stack, so that its show segues have one to push on.
+std::shared_ptr<UIViewController>
+onNavigationStack(const std::shared_ptr<UIViewController>& screen) {
+    if (std::dynamic_pointer_cast<UINavigationController>(screen) ||
+        std::dynamic_pointer_cast<UITabBarController>(screen)) {
+        return screen;
+    }
+    return UINavigationController::initWithRootViewController(screen);
 }
 } // namespace
 
 FuzzFinding fuzzStoryboard(const std::uint8_t* data, std::size_t size) {
     const std::string xml(reinterpret_cast<const char*>(data), size);
-    auto loaded = UIStoryboard::loadFromString(xml, kFileName);
+    const LoadedFile file(xml);
+    auto loaded = UIStoryboard::load(file.path());
     if (auto* error = std::get_if<StoryboardError>(&loaded)) {
-        return checkError(*error);
+        return checkError(*error, file.path().filename().string());
     }
-    // A file that loads makes every scene: nothing is left to fail after the load.
+    // A file that loads makes every scene and performs every segue: nothing is left to fail
+    // after the load.
     const LaunchDataScope launchData;
     auto storyboard = std::get<std::shared_ptr<UIStoryboard>>(loaded);
+    SegueWalk segues(xml);
     if (auto root = storyboard->instantiateInitialViewController()) {
         show(root);
+        if (auto finding = segues.walk(root)) {
+            return finding;
+        }
     }
     const auto ids = sceneIds(xml);
     for (std::size_t i = 0; i < ids.size() && i < kMaxScenesMade; ++i) {
@@ -102,7 +143,10 @@ FuzzFinding fuzzStoryboard(const std::uint8_t* data, std::size_t size) {
         if (!controller) {
             return "the loaded scene \"" + ids[i] + "\" could not be made";
         }
-        show(controller);
+        show(onNavigationStack(controller));
+        if (auto finding = segues.walk(controller)) {
+            return finding;
+        }
     }
     return std::nullopt;
 }
