@@ -1,16 +1,75 @@
-// The page's side of the app: it starts the module and offers the driver's commands as
-// window.dishfolio.drive(script) -> {status, output}. The app's standard output goes to the
-// console.
+// The page's side of the app: it places the phone in the page, starts the module and offers the
+// driver's commands as window.dishfolio.drive(script) -> {status, output}. The app's standard
+// output goes to the console.
 'use strict';
+
+// What the page's parts share: where the phone lies, and what runs after each input.
+const DishfolioPage = {
+    // The phone's size in points.
+    width: 375,
+    height: 667,
+    // CSS pixels per point, and the phone's top left corner in the page.
+    scale: 1,
+    left: 0,
+    top: 0,
+    // Run in order after every input and after the driver acted: the accessible tree, the text
+    // input, the next frame.
+    afterInput: [],
+
+    caughtUp() {
+        for (const step of this.afterInput) {
+            step();
+        }
+    },
+
+    toPoints(clientX, clientY) {
+        return { x: (clientX - this.left) / this.scale, y: (clientY - this.top) / this.scale };
+    },
+
+    // The phone fits the page and is centred in it, keeping its shape.
+    place() {
+        const phone = document.getElementById('phone');
+        this.scale = Math.min(window.innerWidth / this.width, window.innerHeight / this.height);
+        this.left = (window.innerWidth - this.width * this.scale) / 2;
+        this.top = (window.innerHeight - this.height * this.scale) / 2;
+        Object.assign(phone.style, {
+            left: `${this.left}px`,
+            top: `${this.top}px`,
+            width: `${this.width * this.scale}px`,
+            height: `${this.height * this.scale}px`,
+        });
+    },
+
+    // A C function of the module that takes and answers numbers and texts.
+    call(name, returns, args) {
+        return Module.ccall(name, returns, args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args);
+    },
+
+    // A C function that answers JSON.
+    json(name, ...args) {
+        return JSON.parse(this.call(name, 'string', args));
+    },
+};
+
+DishfolioPage.place();
+window.addEventListener('resize', () => {
+    DishfolioPage.place();
+    if (document.documentElement.dataset.launched === 'true') {
+        DishfolioPage.caughtUp();
+    }
+});
+
 var Module = {
-    onRuntimeInitialized() {
+    postRun: [() => {
         window.dishfolio = {
             drive(script) {
                 const status = Module.ccall('dishfolio_drive', 'number', ['string'], [script]);
                 const output = Module.ccall('dishfolio_driver_output', 'string', [], []);
+                DishfolioPage.caughtUp();
                 return { status, output };
             },
         };
+        DishfolioPage.caughtUp();
         document.documentElement.dataset.launched = 'true';
-    },
+    }],
 };

@@ -1,0 +1,151 @@
+// The focused text field as the page's text input needs it, and the edits the input makes.
+// Edits arrive as UTF-16 ranges and replacements and go through the field's delegate, as typing
+// does; what a field holds is never logged.
+#include "host-web/PageText.h"
+
+#include "host-web/JsonText.h"
+#include "host-web/PageDelivery.h"
+#include "host-web/PageViewIds.h"
+#include "platform/accessibility/AccessibilityDescription.h"
+#include "platform/application/UIApplication.h"
+#include "platform/views/UISearchBar.h"
+#include "platform/views/UITextField.h"
+
+#include <emscripten/emscripten.h>
+#include <sstream>
+#include <string>
+
+namespace {
+// Where the text starts and ends inside a field, as the looks draw it.
+constexpr double kFieldInset = 7;
+constexpr double kSearchIconWidth = 22;
+
+bool shownInput = false;
+
+bool inSearchBar(const UIView& view) {
+    for (const UIView* v = view.superview(); v; v = v->superview()) {
+        if (dynamic_cast<const UISearchBar*>(v)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* alignmentName(NSTextAlignment a) {
+    switch (a) {
+    case NSTextAlignment::Center:
+        return "center";
+    case NSTextAlignment::Right:
+        return "right";
+    case NSTextAlignment::Left:
+        break;
+    }
+    return "left";
+}
+
+const char* capitalisationName(UITextAutocapitalizationType t) {
+    switch (t) {
+    case UITextAutocapitalizationType::None:
+        return "off";
+    case UITextAutocapitalizationType::Words:
+        return "words";
+    case UITextAutocapitalizationType::AllCharacters:
+        return "characters";
+    case UITextAutocapitalizationType::Sentences:
+        break;
+    }
+    return "sentences";
+}
+
+const char* returnKeyName(UIReturnKeyType t) {
+    switch (t) {
+    case UIReturnKeyType::Go:
+        return "go";
+    case UIReturnKeyType::Search:
+        return "search";
+    case UIReturnKeyType::Done:
+        return "done";
+    case UIReturnKeyType::Default:
+        break;
+    }
+    return "enter";
+}
+
+std::string cssColour(const UIColor& c) {
+    std::ostringstream out;
+    out << "rgba(" << int(c.red * 255 + 0.5) << ',' << int(c.green * 255 + 0.5) << ','
+        << int(c.blue * 255 + 0.5) << ',' << c.alpha << ')';
+    return out.str();
+}
+
+std::string describeField(const std::shared_ptr<UITextField>& field) {
+    const CGRect r = field->convertRectToView(field->bounds(), nullptr);
+    const double left = inSearchBar(*field) ? kSearchIconWidth + kFieldInset : kFieldInset;
+    const NSRange selection = field->selectedRange();
+    const bool sensitive = field->isSensitiveInput();
+    std::ostringstream out;
+    out << "{\"id\":" << pageViewId(field) << ",\"x\":" << r.minX() << ",\"y\":" << r.minY()
+        << ",\"width\":" << r.width() << ",\"height\":" << r.height() << ",\"paddingLeft\":" << left
+        << ",\"paddingRight\":" << kFieldInset
+        << ",\"name\":" << jsonString(describeForAccessibility(*field).name)
+        << ",\"fontSize\":" << field->fontSize() << ",\"text\":" << jsonString(field->text())
+        << ",\"placeholder\":" << jsonString(field->placeholder().value_or("")) << ",\"align\":\""
+        << alignmentName(field->textAlignment()) << '"' << ",\"colour\":\""
+        << cssColour(field->textColor()) << '"'
+        << ",\"secure\":" << (field->isSecureTextEntry() ? "true" : "false")
+        << ",\"sensitive\":" << (sensitive ? "true" : "false") << ",\"numeric\":"
+        << (field->keyboardType() == UIKeyboardType::NumberPad ? "true" : "false")
+        << ",\"autocapitalize\":\"" << capitalisationName(field->autocapitalizationType()) << '"'
+        << ",\"autocorrect\":"
+        << (sensitive || field->autocorrectionType() == UITextAutocorrectionType::No ? "false"
+                                                                                     : "true")
+        << ",\"spellcheck\":"
+        << (sensitive || field->spellCheckingType() == UITextSpellCheckingType::No ? "false"
+                                                                                   : "true")
+        << ",\"enterKey\":\"" << returnKeyName(field->returnKeyType()) << '"'
+        << ",\"selectionStart\":" << selection.location
+        << ",\"selectionEnd\":" << selection.location + selection.length << '}';
+    return out.str();
+}
+
+std::string& lastDescription() {
+    static std::string text;
+    return text;
+}
+} // namespace
+
+bool pageTextInputShown() {
+    return shownInput;
+}
+
+extern "C" {
+
+// The field that takes keystrokes now, as JSON, or "null" when there is none. The input shows
+// (and the canvas leaves the field's text to it) from this answer on.
+EMSCRIPTEN_KEEPALIVE const char* dishfolio_text_field() {
+    auto field = UIApplication::sharedApplication()->keyboardField();
+    shownInput = field != nullptr;
+    lastDescription() = field ? describeField(field) : "null";
+    return lastDescription().c_str();
+}
+
+// An edit the input made: the UTF-16 range of the old text and what replaced it. Answers
+// whether the field took it (its delegate may refuse).
+EMSCRIPTEN_KEEPALIVE int dishfolio_text_edit(long start, long length, const char* replacement) {
+    bool applied = false;
+    deliverInput([&] {
+        if (auto field = UIApplication::sharedApplication()->keyboardField()) {
+            applied = field->replaceRange({start, length}, replacement ? replacement : "");
+        }
+    });
+    return applied ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void dishfolio_text_select(long start, long length) {
+    deliverInput([&] {
+        if (auto field = UIApplication::sharedApplication()->keyboardField()) {
+            field->setSelectedRange({start, length});
+        }
+    });
+}
+}

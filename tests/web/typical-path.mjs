@@ -1,0 +1,79 @@
+// The Overview's typical path in the page, by touch and keyboard as a person makes them:
+// search, open a recipe, collect it, fill the cart, check out, shuffle the week. The week's
+// planned day count is on the console.
+//   node tests/web/typical-path.mjs SITE_DIR
+import path from 'node:path';
+import { launchBrowser, openPhonePage } from './browser.mjs';
+import { drag, has, slide, tap, title } from './phone.mjs';
+import { serve } from './serve.mjs';
+
+const site = path.resolve(process.argv[2]);
+const server = await serve(site);
+const { browser, close } = await launchBrowser();
+let failures = 0;
+function check(what, ok, detail = '') {
+    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${ok || !detail ? '' : `: ${detail}`}`);
+    failures += ok ? 0 : 1;
+}
+
+try {
+    const { page, console: printed, errors, close: closeTab } =
+        await openPhonePage(browser, `http://127.0.0.1:${server.address().port}/`);
+    check('the week prints its five planned days at launch', printed.join(',') === '5', printed.join(','));
+
+    await tap(page, 'tab', 'Search');
+    await tap(page, 'textbox', 'Search recipes');
+    await page.keyboard.type('egg');
+    await tap(page, 'button', 'Add Ingredient');
+    await page.keyboard.type('Milk');
+    await page.keyboard.press('Enter');
+    check('an ingredient typed and entered is listed', await has(page, null, 'Milk'));
+    const slider = () => page.$eval('#access [role=slider]', (el) => ({
+        value: Number(el.getAttribute('aria-valuenow')), minimum: Number(el.getAttribute('aria-valuemin')),
+        maximum: Number(el.getAttribute('aria-valuemax')), box: el.getBoundingClientRect().toJSON() }));
+    const { value: before, minimum, maximum, box } = await slider();
+    // The thumb's centre runs from 14 points in from one end to 14 in from the other.
+    const thumbX = box.x + 14 + ((before - minimum) / (maximum - minimum)) * (box.width - 28);
+    await drag(page, { x: thumbX, y: box.y + box.height / 2 }, 120, 0);
+    const after = (await slider()).value;
+    check('a drag moves the cooking-time slider up', after > before, `${before} -> ${after}`);
+
+    await tap(page, 'button', 'Search', 'Navigation bar');
+    await slide();
+    check('"Search" opens the results', (await title(page)) === 'Results', await title(page));
+    await tap(page, 'listitem', 'Scrambled eggs');
+    await slide();
+    check('a result opens its recipe', (await title(page)) === 'Scrambled eggs', await title(page));
+
+    await tap(page, 'button', 'Add to Dishfolio');
+    await slide();
+    await tap(page, 'listitem', 'Favorite Foods');
+    await slide();
+    check('picking the collection shows the alert', await has(page, 'alertdialog', 'Added to Dishfolio'));
+    await tap(page, 'button', 'OK');
+    check('OK puts the alert away', !(await has(page, 'alertdialog', 'Added to Dishfolio')));
+
+    await tap(page, 'button', 'Cart', 'Egg (2)');
+    await tap(page, 'tab', 'Cart');
+    check('the cart lists the egg', await has(page, 'listitem', 'Egg'));
+    await tap(page, 'button', 'Checkout');
+    await slide();
+    check('"Checkout" opens the order form', (await title(page)) === 'Checkout', await title(page));
+
+    await tap(page, 'tab', 'Week');
+    await tap(page, 'button', 'Shuffle');
+    await slide();
+    await tap(page, 'listitem', 'Favorite Foods');
+    await slide();
+    check('the shuffle fills every slot', !(await has(page, 'button', 'Add')));
+    check('the week prints 5 at launch and on return, 7 after the shuffle',
+        printed.join(',') === '5,5,7', printed.join(','));
+    check('no page errors', errors.length === 0, errors.join('; '));
+    await closeTab();
+} catch (error) {
+    check('the path', false, error.message);
+} finally {
+    await close();
+    server.close();
+}
+process.exit(failures ? 1 : 0);
