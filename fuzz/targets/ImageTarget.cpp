@@ -1,3 +1,4 @@
+#include "platform/graphics/PictureSize.h"
 #include "platform/graphics/UIImage.h"
 #include "targets/FuzzTargets.h"
 #include "targets/PictureHeaders.h"
@@ -31,10 +32,13 @@ std::optional<DeclaredSize> declaredSize(const std::uint8_t* data, std::size_t s
     return jpegDeclaredSize(data, size);
 }
 
-// A picture of an allowed size decodes at that size; a larger one is refused or comes out
-// smaller, never larger, on either side.
+// A picture within the picture limit decodes at its size; a larger one is refused or comes out
+// smaller (a JPEG scaled to fit), never larger, on either side.
 FuzzFinding checkDeclaredSize(const CGImage& bitmap, const DeclaredSize& declared) {
-    if (CGImage::allowsSize(declared.width, declared.height)) {
+    if (!pictureSizeFits(bitmap.width(), bitmap.height())) {
+        return "decoded a picture larger than the picture limit";
+    }
+    if (pictureSizeFits(declared.width, declared.height)) {
         if (bitmap.width() != declared.width || bitmap.height() != declared.height) {
             return "a picture of an allowed size did not decode at the size it declares";
         }

@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 #include "platform/graphics/IconKit.h"
+#include "platform/graphics/PictureSize.h"
 #include "platform/graphics/UIGraphics.h"
 
 #include <cmath>
@@ -76,7 +77,7 @@ std::vector<uint8_t> withDeclaredPNGSize(std::vector<uint8_t> png, uint32_t widt
     return png;
 }
 
-std::vector<uint8_t> jpegOf(int width, int height, CGPixel colour) {
+std::vector<uint8_t> jpegOf(int width, int height, CGPixel colour, int flags = 0) {
     std::vector<uint8_t> rgb;
     for (int i = 0; i < width * height; ++i) {
         rgb.insert(rgb.end(), {colour.red, colour.green, colour.blue});
@@ -85,7 +86,7 @@ std::vector<uint8_t> jpegOf(int width, int height, CGPixel colour) {
     unsigned char* out = nullptr;
     unsigned long size = 0;
     const int failed = tjCompress2(compressor, rgb.data(), width, 0, height, TJPF_RGB, &out, &size,
-                                   TJSAMP_444, 100, 0);
+                                   TJSAMP_444, 100, flags);
     std::vector<uint8_t> jpeg(out, out + size);
     tjFree(out);
     tjDestroy(compressor);
@@ -93,11 +94,11 @@ std::vector<uint8_t> jpegOf(int width, int height, CGPixel colour) {
     return jpeg;
 }
 
-// The same file with another size in its frame header (baseline SOF0).
+// The same file with another size in its frame header (baseline SOF0 or progressive SOF2).
 std::vector<uint8_t> withDeclaredJPEGSize(std::vector<uint8_t> jpeg, uint16_t width,
                                           uint16_t height) {
     for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
-        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
             jpeg[i + 5] = static_cast<uint8_t>(height >> 8);
             jpeg[i + 6] = static_cast<uint8_t>(height);
             jpeg[i + 7] = static_cast<uint8_t>(width >> 8);
@@ -193,33 +194,59 @@ TEST(ImageDecoding, RefusesFilesCutShortAnywhere) {
     }
 }
 
-TEST(ImageDecoding, RefusesSizesBeyondTheLimit) {
-    const std::size_t tooLong = CGImage::kMaxSide + 1;
+TEST(ImageDecoding, RefusesPicturesThatDoNotFitTheLimit) {
+    const std::size_t tooLong = kMaxPictureSide + 1;
+    const int tooLongAtAnEighth = static_cast<int>(8 * kMaxPictureSide + 1);
+    const CGPixel blue{0, 0, 255, 255};
     const struct {
         const char* what;
         std::vector<uint8_t> bytes;
     } cases[] = {
         {"PNG one pixel too wide", pngByLibpng(tooLong, 1, std::vector<uint8_t>(tooLong * 4))},
         {"PNG one pixel too high", pngByLibpng(1, tooLong, std::vector<uint8_t>(tooLong * 4))},
-        {"JPEG one pixel too wide", jpegOf(static_cast<int>(tooLong), 8, {0, 0, 255, 255})},
+        {"JPEG one pixel too wide at an eighth", jpegOf(tooLongAtAnEighth, 8, blue)},
         // Headers only: decoding these would first take gigabytes.
+        {"PNG declaring 7071 x 7071", withDeclaredPNGSize(pngOf({{kOpaqueRed}}), 7071, 7071)},
         {"PNG declaring 100000 x 100000",
          withDeclaredPNGSize(pngOf({{kOpaqueRed}}), 100000, 100000)},
-        {"JPEG declaring 65500 x 65500",
-         withDeclaredJPEGSize(jpegOf(8, 8, {0, 0, 255, 255}), 65500, 65500)},
+        {"JPEG declaring 65500 x 65500", withDeclaredJPEGSize(jpegOf(8, 8, blue), 65500, 65500)},
+        // Progressive: decoded whole at its full size, so more pixels than the limit holds are
+        // refused before libjpeg takes memory for them.
+        {"progressive JPEG declaring 4097 x 4097",
+         withDeclaredJPEGSize(jpegOf(8, 8, blue, TJFLAG_PROGRESSIVE), 4097, 4097)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(UIImage::initWithData(c.bytes), nullptr) << c.what;
     }
 }
 
-TEST(ImageDecoding, DecodesUpToTheSizeLimit) {
-    std::vector<std::vector<CGPixel>> row(1, std::vector<CGPixel>(CGImage::kMaxSide, kClear));
-    row[0].back() = kOpaqueRed;
-    const auto image = UIImage::initWithData(pngOf(row));
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->cgImage()->width(), CGImage::kMaxSide);
-    EXPECT_EQ(image->cgImage()->pixel(CGImage::kMaxSide - 1, 0), kOpaqueRed);
+TEST(ImageDecoding, DecodesUpToTheLimitAndLargerJPEGsScaledToFit) {
+    const int side = static_cast<int>(kMaxPictureSide);
+    const CGPixel blue{0, 0, 255, 255};
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        std::size_t width, height;
+    } cases[] = {
+        {"PNG at the limit", pngByLibpng(kMaxPictureSide, 1, std::vector<uint8_t>(side * 4, 255)),
+         kMaxPictureSide, 1},
+        {"JPEG at the limit", jpegOf(side, 8, blue), kMaxPictureSide, 8},
+        {"progressive JPEG at the limit", jpegOf(side, 8, blue, TJFLAG_PROGRESSIVE),
+         kMaxPictureSide, 8},
+        {"JPEG a pixel past it, at seven eighths", jpegOf(side + 1, 8, blue), 3585, 7},
+        {"JPEG twice as high, at a half", jpegOf(16, 2 * side, blue), 8, kMaxPictureSide},
+        {"JPEG eight times as wide, at an eighth", jpegOf(8 * side, 16, blue), kMaxPictureSide, 2},
+        {"progressive JPEG twice as wide, few pixels, at a half",
+         jpegOf(2 * side, 8, blue, TJFLAG_PROGRESSIVE), kMaxPictureSide, 4},
+    };
+    for (const auto& c : cases) {
+        const auto image = UIImage::initWithData(c.bytes);
+        ASSERT_NE(image, nullptr) << c.what;
+        EXPECT_EQ(image->cgImage()->width(), c.width) << c.what;
+        EXPECT_EQ(image->cgImage()->height(), c.height) << c.what;
+        const CGPixel corner = image->cgImage()->pixel(c.width - 1, c.height - 1);
+        EXPECT_EQ(corner.alpha, 255) << c.what;
+    }
 }
 
 TEST(CGImage, RefusesEmptyAndTooLargeSizes) {

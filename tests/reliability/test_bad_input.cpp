@@ -157,14 +157,15 @@ std::string jpegDeclaring(std::uint16_t width, std::uint16_t height) {
     return jpeg;
 }
 
-TEST(HugePicture, DeclaringMorePixelsThanABitmapMayHoldIsRefused) {
+TEST(HugePicture, DeclaringMorePixelsThanAPictureMayHaveIsRefused) {
     ASSERT_TRUE(UIImage::initWithData(bytesOf(pngDeclaring(2, 2)))) << "the altered file is valid";
     const struct {
         const char* what;
         std::string bytes;
     } cases[] = {
         {"PNG 100,000 x 100,000", pngDeclaring(100'000, 100'000)},
-        {"PNG 16,384 x 16,384 (each side allowed, the area not)", pngDeclaring(16'384, 16'384)},
+        {"PNG 16,384 x 16,384", pngDeclaring(16'384, 16'384)},
+        {"PNG 7,071 x 7,071 (the area of 50 million pixels)", pngDeclaring(7'071, 7'071)},
         {"PNG 1 x 4,000,000,000", pngDeclaring(1, 4'000'000'000u)},
         {"JPEG 65,000 x 65,000", jpegDeclaring(65'000, 65'000)},
         {"JPEG 60,000 x 10", jpegDeclaring(60'000, 10)},

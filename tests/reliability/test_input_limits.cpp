@@ -1,14 +1,21 @@
 // Every input the launch reads has a limit: a resource is read only when it is a regular file of
 // at most its kind's size, whatever stands under its name.
 #include "platform/ResourceFile.h"
+#include "platform/graphics/UIGraphics.h"
+#include "platform/graphics/UIImage.h"
 #include "reliability/DriverTree.h"
 
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace fs = std::filesystem;
 
@@ -189,5 +196,95 @@ INSTANTIATE_TEST_SUITE_P(Launch, ResourceNotAFile, testing::ValuesIn(kResourcesI
                              name = name.substr(0, name.find('.'));
                              return name + "_as_" + standName(info.param.stand);
                          });
+
+// ---- Pictures --------------------------------------------------------------------------------
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSpaceCanBeLimited = false; // the sanitizer reserves terabytes up front
+#else
+constexpr bool kAddressSpaceCanBeLimited = true;
+#endif
+
+// Runs the work in a child process whose address space may grow by at most `budget` bytes:
+// any attempt to take more fails there (an allocation throws). True when the child got through.
+bool getsThroughWithin(std::size_t budget, const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t now = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        const rlimit limit{now + budget, now + budget};
+        setrlimit(RLIMIT_AS, &limit);
+        // Nothing may leave the child but its exit status: not an exception into the test.
+        try {
+            work();
+        } catch (...) {
+            _exit(3);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value, int width) {
+    for (int i = 0; i < width; ++i) {
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * (width - 1 - i)));
+    }
+}
+
+// A small real PNG whose header declares another size, its checksum put right.
+std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
+    UIGraphicsBeginImageContextWithOptions({40, 40}, false, 1);
+    auto image = UIGraphicsGetImageFromCurrentImageContext();
+    UIGraphicsEndImageContext();
+    const auto encoded = UIImagePNGRepresentation(*image);
+    std::string png(encoded->bytes().begin(), encoded->bytes().end());
+    putBigEndian(png, 16, width, 4);
+    putBigEndian(png, 20, height, 4);
+    const auto* ihdr = reinterpret_cast<const Bytef*>(png.data() + 12);
+    putBigEndian(png, 29, static_cast<std::uint32_t>(crc32(0, ihdr, 17)), 4);
+    return png;
+}
+
+// A real JPEG whose baseline frame header declares another size.
+std::string jpegDeclaring(std::uint16_t width, std::uint16_t height) {
+    std::string jpeg = readFile(fs::path(DISHFOLIO_SOURCE_DIR) / "resources" / "Omelette.JPG");
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    putBigEndian(jpeg, frame + 5, height, 2);
+    putBigEndian(jpeg, frame + 7, width, 2);
+    return jpeg;
+}
+
+TEST(PictureLimit, AHugeDeclaredSizeCostsAtMostAPictureAtTheLimit) {
+    if (!kAddressSpaceCanBeLimited) {
+        GTEST_SKIP() << "the address space cannot be limited under the address sanitizer";
+    }
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::size_t budget;
+    } cases[] = {
+        // Refused from its header: no memory for pixels at all.
+        {"PNG declaring 7,071 x 7,071", pngDeclaring(7'071, 7'071), 16 * kMiB},
+        {"PNG declaring 16,384 x 16,384", pngDeclaring(16'384, 16'384), 16 * kMiB},
+        // Decoded at an eighth, 4,096 pixels a side (64 MiB), then refused for its missing data.
+        {"JPEG declaring 32,768 x 32,768", jpegDeclaring(32'768, 32'768), 80 * kMiB},
+        {"JPEG declaring 65,000 x 65,000", jpegDeclaring(65'000, 65'000), 16 * kMiB},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(getsThroughWithin(c.budget,
+                                      [&] {
+                                          const std::vector<std::uint8_t> bytes(c.bytes.begin(),
+                                                                                c.bytes.end());
+                                          if (UIImage::initWithData(bytes)) {
+                                              _exit(2);
+                                          }
+                                      }))
+            << c.what << " (" << c.bytes.size() << " bytes)";
+    }
+}
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "platform/graphics/JPEGDecoder.h"
 
+#include "platform/graphics/PictureSize.h"
+
+#include <optional>
 #include <turbojpeg.h>
 
 // TurboJPEG takes sizes as unsigned long.
@@ -18,6 +21,60 @@ struct Decompressor {
         }
     }
 };
+
+// Whether libjpeg keeps the coefficients of the whole picture while it decodes: a progressive
+// file, or a sequential one whose first scan holds only some of the components. Such a file
+// costs two bytes per sample of its full size, whatever scale it is decoded at. Read from the
+// markers up to the first scan; anything unreadable counts as yes.
+bool buffersWholePicture(std::span<const uint8_t> data) {
+    std::size_t pos = 2;
+    int components = 0;
+    while (pos + 4 <= data.size()) {
+        if (data[pos] != 0xFF) {
+            return true;
+        }
+        const uint8_t marker = data[pos + 1];
+        if (marker == 0xFF) {
+            ++pos; // fill byte
+            continue;
+        }
+        const std::size_t length = (std::size_t{data[pos + 2]} << 8) | data[pos + 3];
+        if (length < 2 || pos + 2 + length > data.size()) {
+            return true;
+        }
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            const bool progressive =
+                marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+            if (progressive || length < 8) {
+                return true;
+            }
+            components = data[pos + 9];
+        } else if (marker == 0xDA) {
+            return length < 3 || components == 0 || data[pos + 4] < components;
+        }
+        pos += 2 + length;
+    }
+    return true;
+}
+
+// The largest of TurboJPEG's scales, at most 1, that fits the picture into the limit.
+std::optional<tjscalingfactor> fittingScale(int width, int height) {
+    int count = 0;
+    const tjscalingfactor* factors = tjGetScalingFactors(&count);
+    std::optional<tjscalingfactor> best;
+    for (int i = 0; factors && i < count; ++i) {
+        const tjscalingfactor f = factors[i];
+        const bool shrinks = f.num <= f.denom;
+        const bool fits = pictureSizeFits(static_cast<std::size_t>(TJSCALED(width, f)),
+                                          static_cast<std::size_t>(TJSCALED(height, f)));
+        if (shrinks && fits && (!best || f.num * best->denom > best->num * f.denom)) {
+            best = f;
+        }
+    }
+    return best;
+}
 
 } // namespace
 
@@ -39,14 +96,23 @@ std::shared_ptr<CGImage> decodeJPEG(std::span<const uint8_t> data) {
     int colorspace = 0;
     if (tjDecompressHeader3(decompressor.handle, jpeg, size, &width, &height, &subsampling,
                             &colorspace) != 0 ||
-        width <= 0 || height <= 0 ||
-        !CGImage::allowsSize(static_cast<std::size_t>(width), static_cast<std::size_t>(height))) {
+        width <= 0 || height <= 0) {
         return nullptr;
     }
-    auto bitmap = CGImage::makeForOverwrite(static_cast<std::size_t>(width),
-                                            static_cast<std::size_t>(height));
-    if (!bitmap || tjDecompress2(decompressor.handle, jpeg, size, bitmap->mutableData(), width, 0,
-                                 height, TJPF_RGBA, 0) != 0) {
+    // A file decoded whole in memory may not be larger than the limit at its full size.
+    const auto scale = fittingScale(width, height);
+    const bool wholeFits = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) <=
+                           kMaxPictureSide * kMaxPictureSide;
+    if (!scale || (!wholeFits && buffersWholePicture(data))) {
+        return nullptr;
+    }
+    const tjscalingfactor factor = *scale;
+    const int scaledWidth = TJSCALED(width, factor);
+    const int scaledHeight = TJSCALED(height, factor);
+    auto bitmap = CGImage::makeForOverwrite(static_cast<std::size_t>(scaledWidth),
+                                            static_cast<std::size_t>(scaledHeight));
+    if (!bitmap || tjDecompress2(decompressor.handle, jpeg, size, bitmap->mutableData(),
+                                 scaledWidth, 0, scaledHeight, TJPF_RGBA, 0) != 0) {
         return nullptr;
     }
     // JPEG has no alpha: every pixel is opaque, so the bytes are already premultiplied.

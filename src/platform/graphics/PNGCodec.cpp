@@ -1,5 +1,7 @@
 #include "platform/graphics/PNGCodec.h"
 
+#include "platform/graphics/PictureSize.h"
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -25,6 +27,10 @@ bool hasPNGSignature(std::span<const uint8_t> data) {
 std::shared_ptr<CGImage> decodePNG(std::span<const uint8_t> data) {
     png_image image = emptyImage();
     if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) {
+        return nullptr;
+    }
+    if (!pictureSizeFits(image.width, image.height)) {
+        png_image_free(&image);
         return nullptr;
     }
     auto bitmap = CGImage::makeForOverwrite(image.width, image.height);

@@ -7,7 +7,8 @@
 
 bool hasPNGSignature(std::span<const uint8_t> data);
 
-// Null for anything that is not a whole, readable PNG of an allowed size (see CGImage).
+// Null for anything that is not a whole, readable PNG within the picture limit (see
+// PictureSize); the size is read from the header before any memory is taken for pixels.
 std::shared_ptr<CGImage> decodePNG(std::span<const uint8_t> data);
 
 // Eight-bit RGBA with straight alpha.
