@@ -2,12 +2,15 @@
 
 #include "RandomText.h"
 #include "ScreenSurvey.h"
+#include "platform/animation/CAMediaTiming.h"
+#include "platform/controllers/UINavigationController.h"
 #include "platform/driver/TouchInput.h"
 #include "platform/driver/ViewDescription.h"
 #include "platform/text/QuotedText.h"
 #include "platform/text/Utf16Range.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -62,12 +65,102 @@ MonkeyEvent scroll(const UITableView& table, MonkeyRandom& random) {
                        {centre.x, centre.y + distance});
 }
 
+// A touch the system takes away: where it began, and perhaps a move away from there first.
+MonkeyEvent cancelledTouch(const UIView& view, MonkeyRandom& random) {
+    const CGPoint from = TouchInput::centreInWindow(view);
+    const CGPoint to = random.percent(50) ? from
+                                          : CGPoint{from.x + random.between(-60, 60),
+                                                    from.y + random.between(-60, 60)};
+    return {"cancel", "cancelled touch on " + nameOfView(view),
+            "cancel-touch " + point(from) + " " + point(to)};
+}
+
+// A drag from a control's centre to a point beyond its edge.
+MonkeyEvent dragOff(const UIControl& control, MonkeyRandom& random) {
+    const CGPoint from = TouchInput::centreInWindow(control);
+    const CGSize size = control.bounds().size;
+    const double angle = random.between(0, 6.283185307179586);
+    const CGFloat reach =
+        std::hypot(size.width, size.height) / 2 + UIWindow::kTouchSlop + random.between(2, 60);
+    return dragBetween("drag off", "drag off " + nameOfView(control), from,
+                       {from.x + reach * std::cos(angle), from.y + reach * std::sin(angle)});
+}
+
+// A turn of a wheel by a few rows, either way.
+MonkeyEvent turn(const UIPickerWheel& wheel, MonkeyRandom& random) {
+    const CGPoint centre = TouchInput::centreInWindow(wheel);
+    const CGFloat rows = static_cast<CGFloat>(1 + random.below(6)) * (random.percent(50) ? 1 : -1);
+    const CGFloat distance =
+        rows * UIPickerWheel::kRowHeight + random.between(-12, 12) + UIWindow::kTouchSlop;
+    return dragBetween("wheel", "turn " + nameOfView(wheel), centre,
+                       {centre.x, centre.y + distance});
+}
+
+// Any row of the list, far down or not: a drag that brings it to the middle, then a tap on it
+// where it then shows.
+MonkeyEvent anyRow(UITableView& table, MonkeyRandom& random) {
+    std::vector<NSIndexPath> paths;
+    for (long s = 0; s < table.numberOfSections(); ++s) {
+        for (long r = 0; r < table.numberOfRowsInSection(s) && paths.size() < 10'000; ++r) {
+            paths.push_back({s, r});
+        }
+    }
+    if (paths.empty()) {
+        return {"wait", "an empty list", "wait 0.25"};
+    }
+    const NSIndexPath path = random.pick(paths);
+    const CGRect row = table.rectForRowAtIndexPath(path);
+    const CGRect shown = table.bounds();
+    const CGFloat off = row.center().y - shown.center().y;
+    const CGFloat slop = off > 0 ? UIWindow::kTouchSlop + 2 : -UIWindow::kTouchSlop - 2;
+    const CGPoint centre = TouchInput::centreInWindow(table);
+    const CGFloat reach = std::clamp<CGFloat>(off + slop, -600, 600);
+    MonkeyEvent bring =
+        dragBetween("row",
+                    "bring row " + std::to_string(path.section) + " " + std::to_string(path.row) +
+                        " of " + nameOfView(table) + " in",
+                    centre, {centre.x, centre.y - reach});
+    std::weak_ptr<UITableView> list = table.sharedAs<UITableView>();
+    bring.then = [list, path](UIApplication& app) -> std::optional<MonkeyEvent> {
+        auto shownList = list.lock();
+        app.layoutIfNeeded();
+        const auto cell = shownList ? shownList->cellForRowAtIndexPath(path) : nullptr;
+        if (!cell || TouchInput::whyTouchMisses(app, *cell, TouchInput::centreInWindow(*cell))) {
+            return std::nullopt;
+        }
+        return tapOn(*cell, "row");
+    };
+    return bring;
+}
+
 MonkeyEvent typing(const UITextField& field, MonkeyRandom& random) {
     if (field.text().size() > kLongText && random.percent(80)) {
         return {"delete", "erase in " + nameOfView(field),
                 "delete " + std::to_string(kLongText / 2)};
     }
     return {"type", "type into " + nameOfView(field), "type " + quotedText(randomText(random))};
+}
+
+// Characters as the driver counts them, a few past the end now and then.
+long somePosition(const UITextField& field, MonkeyRandom& random) {
+    const auto length = static_cast<long>(std::min<std::size_t>(field.text().size(), 400));
+    return static_cast<long>(random.below(static_cast<std::size_t>(length) + 3));
+}
+
+MonkeyEvent caretMove(const UITextField& field, MonkeyRandom& random) {
+    if (random.percent(20)) {
+        return {"caret", "", "caret end"};
+    }
+    return {"caret", "", "caret " + std::to_string(somePosition(field, random))};
+}
+
+MonkeyEvent selection(const UITextField& field, MonkeyRandom& random) {
+    if (random.percent(25)) {
+        return {"select", "", "select all"};
+    }
+    return {"select", "",
+            "select " + std::to_string(somePosition(field, random)) + " " +
+                std::to_string(random.below(12))};
 }
 
 MonkeyEvent anywhere(const ScreenSurvey& survey, MonkeyRandom& random) {
@@ -113,6 +206,20 @@ MonkeyEvent chooseEvent(UIApplication& app, MonkeyRandom& random) {
     });
     add(survey.hasBackButton && !survey.alert, 7, [] { return MonkeyEvent{"back", "", "back"}; });
     add(!survey.rows.empty(), 8, [&] { return swipe(*random.pick(survey.rows)); });
+    add(survey.tables.size() == 1 && !survey.alert, 10,
+        [&] { return anyRow(*survey.tables.front(), random); });
+    add(!survey.tappable.empty(), 4,
+        [&] { return cancelledTouch(*random.pick(survey.tappable), random); });
+    add(!survey.buttons.empty(), 4, [&] { return dragOff(*random.pick(survey.buttons), random); });
+    add(!survey.wheels.empty(), 30, [&] { return turn(*random.pick(survey.wheels), random); });
+    const bool settling = std::any_of(survey.wheels.begin(), survey.wheels.end(),
+                                      [](const auto& wheel) { return wheel->isMovingByItself(); });
+    add(settling, 15, [] { return MonkeyEvent{"wait", "let the wheels rest", "wait 0.5"}; });
+    // Between two frames of a push or pop, as the window paints it at 60 frames a second.
+    add(UINavigationController::anyTransitionRunning(CACurrentMediaTime()), 10, [&] {
+        return MonkeyEvent{"frame", "one frame of a slide",
+                           random.percent(70) ? "wait 0.016" : "wait 0.05"};
+    });
     add(!survey.sliders.empty(), 6, [&] { return slide(*random.pick(survey.sliders), random); });
     add(!survey.scrollableTables.empty(), 6,
         [&] { return scroll(*random.pick(survey.scrollableTables), random); });
@@ -127,6 +234,8 @@ MonkeyEvent chooseEvent(UIApplication& app, MonkeyRandom& random) {
                            "delete " + std::to_string(std::min(units, 100'000L))};
     });
     add(editing, 6, [] { return MonkeyEvent{"return", "", "return"}; });
+    add(editing, 5, [&] { return caretMove(*survey.focusedField, random); });
+    add(editing, 4, [&] { return selection(*survey.focusedField, random); });
     add(true, 3, [&] {
         return MonkeyEvent{"wait", "", random.percent(50) ? "wait 0.25" : "wait 1"};
     });

@@ -3,13 +3,17 @@
 #include "EventChooser.h"
 #include "Invariants.h"
 #include "TopScreen.h"
+#include "platform/animation/CAMediaTiming.h"
+#include "platform/controllers/UINavigationController.h"
 #include "platform/driver/CommandParser.h"
 #include "platform/driver/ScreenPrinter.h"
 
 #include <iostream>
+#include <utility>
 
 Monkey::Monkey(UIApplication& app, std::uint64_t seed, std::ostream& report)
-    : app_(app), seed_(seed), report_(report), random_(seed), executor_(app, {}), log_(seed) {
+    : app_(app), seed_(seed), report_(report), random_(seed), executor_(app, {}), log_(seed),
+      oracle_(app) {
     reportCrashesWith(&log_, seed_);
 }
 
@@ -71,10 +75,18 @@ int Monkey::play(long events) {
         reportBroken("at launch: " + *broken);
         return kBroken;
     }
+    std::optional<MonkeyEvent> next;
     for (long i = 0; i < events; ++i) {
-        const MonkeyEvent event = chooseEvent(app_, random_);
+        if (UINavigationController::anyTransitionRunning(CACurrentMediaTime())) {
+            ++tally_["during a slide"];
+        }
+        const MonkeyEvent event =
+            next ? *std::exchange(next, std::nullopt) : chooseEvent(app_, random_);
         if (!step(event.kind, event.note, event.line)) {
             return kBroken;
+        }
+        if (event.then) {
+            next = event.then(app_);
         }
     }
     report_ << "dishfolio-monkey: seed " << seed_ << ": survived " << events << " events ("

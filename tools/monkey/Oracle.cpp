@@ -10,6 +10,11 @@
 #include "platform/controllers/UINavigationBar.h"
 #include "platform/controllers/UINavigationController.h"
 #include "platform/driver/CommandParser.h"
+#include "platform/forms/FormCells.h"
+#include "platform/forms/FormDatePickerViewController.h"
+#include "platform/forms/FormOptionsViewController.h"
+#include "platform/text/CalendarDay.h"
+#include "platform/text/QuotedText.h"
 #include "platform/views/UIControl.h"
 #include "platform/views/UITableView.h"
 #include "recipe/RecipeIngredientCell.h"
@@ -19,6 +24,7 @@
 #include "week/WeekViewController.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -87,10 +93,12 @@ template <class List> void eraseAt(List& list, long index) {
 
 } // namespace
 
-Oracle::Oracle() : model_(ShadowModel::ofStores()) {}
+Oracle::Oracle(const UIApplication& app) : model_(ShadowModel::ofStores(app)) {}
 
 void Oracle::before(UIApplication& app, const std::string& line) {
     effect_ = nullptr;
+    expectedField_.reset();
+    editedField_.reset();
     const auto parsed = parseScriptLine(line);
     const auto* command = std::get_if<DriverCommand>(&parsed);
     if (!command) {
@@ -98,10 +106,58 @@ void Oracle::before(UIApplication& app, const std::string& line) {
     }
     if (const auto* tap = std::get_if<TapAtCommand>(command)) {
         effect_ = effectOfTap(app, tap->point);
-    } else if (std::holds_alternative<TypeCommand>(*command) ||
-               std::holds_alternative<DeleteCommand>(*command)) {
-        effect_ = effectOfTyping(app);
+    } else {
+        expectField(app, *command);
     }
+}
+
+void Oracle::expectField(UIApplication& app, const DriverCommand& command) {
+    const auto field = app.keyboardField();
+    if (!field) {
+        return; // the step fails and nothing changes
+    }
+    const FieldState now = stateOf(*field);
+    std::optional<FieldState> next;
+    if (const auto* type = std::get_if<TypeCommand>(&command)) {
+        next = afterTyping(now, type->text);
+    } else if (const auto* erase = std::get_if<DeleteCommand>(&command)) {
+        next = afterBackspaces(now, erase->count);
+    } else if (const auto* caret = std::get_if<CaretCommand>(&command)) {
+        next = afterCaret(now, caret->position);
+    } else if (const auto* select = std::get_if<SelectCommand>(&command)) {
+        next = afterSelect(now, select->from, select->count, select->all);
+    }
+    if (!next) {
+        return;
+    }
+    editedField_ = field;
+    expectedField_ = next;
+    if (next->text != now.text) {
+        effect_ = effectOfEditing(app, field, next->text);
+    }
+}
+
+std::optional<std::string> Oracle::fieldDifference() const {
+    const auto field = editedField_.lock();
+    if (!field || !expectedField_) {
+        return std::nullopt;
+    }
+    const FieldState got = stateOf(*field);
+    if (got == *expectedField_) {
+        return std::nullopt;
+    }
+    const auto range = [](NSRange r) {
+        return std::to_string(r.location) + "+" + std::to_string(r.length);
+    };
+    const std::string what = "the field " + quotedText(labelOf(*field));
+    if (got.text != expectedField_->text) {
+        return field->isSensitiveInput()
+                   ? what + " (sensitive, not shown) does not hold what the keys meant"
+                   : what + " holds " + quotedText(got.text) + ", expected " +
+                         quotedText(expectedField_->text);
+    }
+    return what + " selects " + range(got.selection) + " (UTF-16), expected " +
+           range(expectedField_->selection);
 }
 
 Oracle::Effect Oracle::effectOfTap(UIApplication& app, CGPoint point) {
@@ -210,6 +266,16 @@ Oracle::Effect Oracle::effectOfTap(UIApplication& app, CGPoint point) {
             }
         };
     }
+    if (auto options = std::dynamic_pointer_cast<FormOptionsViewController>(source)) {
+        const FormObject* form = options->form().get();
+        const std::string key = options->key();
+        const std::string option = cell->textLabel()->text().value_or("");
+        return [form, key, option](ShadowModel& m) {
+            if (m.order && m.order->identity == form) {
+                m.order->values[key] = option;
+            }
+        };
+    }
     if (std::dynamic_pointer_cast<ShuffleDishfolioViewController>(source) &&
         isIndex(model_.collections, row)) {
         shuffleFrom_ = model_.collections[static_cast<std::size_t>(row)].recipes;
@@ -226,9 +292,19 @@ Oracle::Effect Oracle::effectOfTap(UIApplication& app, CGPoint point) {
     return nullptr;
 }
 
-// Typing into a collection's name field names the collection what the field then shows.
-Oracle::Effect Oracle::effectOfTyping(UIApplication& app) {
-    auto field = std::dynamic_pointer_cast<UITextField>(UIResponder::currentFirstResponder());
+// Typing into a collection's name field names the collection what the keys make of it; typing
+// into a row of the order form sets that row's value.
+Oracle::Effect Oracle::effectOfEditing(UIApplication& app,
+                                       const std::shared_ptr<UITextField>& field,
+                                       const std::string& text) {
+    if (auto* row = enclosingView<FormTextCell>(field.get())) {
+        const std::string key = row->key();
+        return [key, text](ShadowModel& m) {
+            if (m.order && m.order->values.contains(key)) {
+                m.order->values[key] = text;
+            }
+        };
+    }
     std::shared_ptr<DishfolioViewController> editor;
     for (const auto& screen : stackedScreens(app)) {
         auto candidate = std::dynamic_pointer_cast<DishfolioViewController>(screen);
@@ -240,11 +316,9 @@ Oracle::Effect Oracle::effectOfTyping(UIApplication& app) {
         return nullptr;
     }
     const Dishfolio* named = editor->dishfolio().get();
-    std::weak_ptr<UITextField> typedInto = field;
-    return [named, typedInto](ShadowModel& m) {
-        auto shown = typedInto.lock();
-        if (const auto i = m.indexOf(named); i && shown) {
-            m.collections[*i].name = shown->text();
+    return [named, text](ShadowModel& m) {
+        if (const auto i = m.indexOf(named)) {
+            m.collections[*i].name = text;
         }
     };
 }
@@ -274,12 +348,50 @@ std::optional<std::string> Oracle::acceptShuffle(const ShadowModel& actual) {
     return std::nullopt;
 }
 
-std::optional<std::string> Oracle::after(UIApplication&) {
+std::optional<std::string> Oracle::acceptDates(UIApplication& app, const ShadowModel& actual) {
+    if (!model_.order || !actual.order || model_.order->identity != actual.order->identity) {
+        return std::nullopt;
+    }
+    for (const auto& screen : stackedScreens(app)) {
+        auto* picking = dynamic_cast<FormDatePickerViewController*>(screen.get());
+        if (!picking || picking->form().get() != actual.order->identity ||
+            !actual.order->values.contains(picking->key())) {
+            continue;
+        }
+        const auto& picker = *picking->datePicker();
+        const auto* was = std::get_if<NSDate>(&model_.order->values[picking->key()]);
+        const auto* is = std::get_if<NSDate>(&actual.order->values.at(picking->key()));
+        if (!was || !is) {
+            continue;
+        }
+        const std::array wheels{picker.monthWheel(), picker.dayWheel(), picker.yearWheel()};
+        const bool resting = std::none_of(wheels.begin(), wheels.end(), [](const auto& wheel) {
+            return wheel->isMovingByItself() || wheel->isDragging();
+        });
+        if (resting && *is != picker.date()) {
+            return "the order form's date is " + mediumDateString(*is) +
+                   " while its date picker rests on " + mediumDateString(picker.date());
+        }
+        if (*is != *was && *is == picker.date() &&
+            dateOnCalendarDay(*was, calendarDayOf(*is)) == *is) {
+            model_.order->values[picking->key()] = *is;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Oracle::after(UIApplication& app) {
+    if (auto wrong = fieldDifference()) {
+        return "the data is not what the event meant: " + *wrong;
+    }
     if (effect_) {
         effect_(model_);
         effect_ = nullptr;
     }
-    const ShadowModel actual = ShadowModel::ofStores();
+    const ShadowModel actual = ShadowModel::ofStores(app);
+    if (auto wrong = acceptDates(app, actual)) {
+        return "the data is not what the event meant: " + *wrong;
+    }
     if (shuffleFrom_) {
         ShadowModel others = actual;
         others.slots = model_.slots;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "FieldModel.h"
 #include "ShadowModel.h"
 #include "platform/application/UIApplication.h"
+#include "platform/driver/DriverCommand.h"
 
 #include <functional>
 #include <optional>
@@ -9,11 +11,13 @@
 
 // Knows what each event means to do to the user's data and checks that it did exactly that.
 // Before an event it works out the event's intended effect from what the event aims at (the
-// view under a tap, the field being typed into); after it, it compares the stores with the
-// shadow model so changed. Effects of a random draw (a shuffle) are checked by their rule.
+// view under a tap, the field being typed into, where its caret is); after it, it compares the
+// focused field with what the keystrokes meant and the stores with the shadow model so changed.
+// Effects of a random draw (a shuffle) or of a wheel's physics (the date picker) are checked
+// by their rule.
 class Oracle {
   public:
-    Oracle();
+    explicit Oracle(const UIApplication& app);
 
     void before(UIApplication& app, const std::string& line);
     // What differs from the expected data; none when the stores hold exactly that.
@@ -22,12 +26,21 @@ class Oracle {
   private:
     using Effect = std::function<void(ShadowModel&)>;
     Effect effectOfTap(UIApplication& app, CGPoint point);
-    Effect effectOfTyping(UIApplication& app);
+    Effect effectOfEditing(UIApplication& app, const std::shared_ptr<UITextField>& field,
+                           const std::string& text);
+    void expectField(UIApplication& app, const DriverCommand& command);
+    std::optional<std::string> fieldDifference() const;
+    // A date changes only to what an open date picker for it shows, on another day at the same
+    // time; and while the picker's wheels rest the form holds the picker's date.
+    std::optional<std::string> acceptDates(UIApplication& app, const ShadowModel& actual);
     // A shuffle fills only the empty slots, each with a recipe of the collection.
     std::optional<std::string> acceptShuffle(const ShadowModel& actual);
 
     ShadowModel model_;
     Effect effect_;
+    // The field a keystroke or caret move goes to, and what it should then hold.
+    std::weak_ptr<UITextField> editedField_;
+    std::optional<FieldState> expectedField_;
     // A shuffle happens when the week next appears, which may be an event or two later.
     std::optional<std::vector<const Recipe*>> shuffleFrom_;
     int shuffleEventsLeft_ = 0;

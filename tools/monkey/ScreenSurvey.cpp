@@ -36,9 +36,16 @@ ScreenSurvey surveyScreen(UIApplication& app) {
             survey.alert = alert;
         }
         if (auto table = std::dynamic_pointer_cast<UITableView>(view);
-            table && table->isScrollEnabled() &&
-            table->contentSize().height > table->bounds().height()) {
-            survey.scrollableTables.push_back(table);
+            table && reachable(app, *view)) {
+            survey.tables.push_back(table);
+            if (table->isScrollEnabled() &&
+                table->contentSize().height > table->bounds().height()) {
+                survey.scrollableTables.push_back(table);
+            }
+        }
+        if (auto wheel = std::dynamic_pointer_cast<UIPickerWheel>(view);
+            wheel && reachable(app, *view)) {
+            survey.wheels.push_back(wheel);
         }
         auto* control = dynamic_cast<UIControl*>(view.get());
         auto cell = std::dynamic_pointer_cast<UITableViewCell>(view);
@@ -59,6 +66,8 @@ ScreenSurvey surveyScreen(UIApplication& app) {
         }
         if (auto slider = std::dynamic_pointer_cast<UISlider>(view)) {
             survey.sliders.push_back(slider);
+        } else if (control) {
+            survey.buttons.push_back(std::static_pointer_cast<UIControl>(view));
         }
         survey.hasBackButton = survey.hasBackButton || isBackButton(*view);
     }

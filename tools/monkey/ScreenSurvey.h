@@ -2,6 +2,7 @@
 
 #include "platform/application/UIAlertView.h"
 #include "platform/application/UIApplication.h"
+#include "platform/views/UIPickerWheel.h"
 #include "platform/views/UISlider.h"
 #include "platform/views/UITableView.h"
 #include "platform/views/UITextField.h"
@@ -18,6 +19,9 @@ struct ScreenSurvey {
     std::vector<std::shared_ptr<UIButton>> deleteButtons; // revealed by a swipe
     std::vector<std::shared_ptr<UISlider>> sliders;
     std::vector<std::shared_ptr<UITableView>> scrollableTables;
+    std::vector<std::shared_ptr<UITableView>> tables; // every table that shows and takes touches
+    std::vector<std::shared_ptr<UIPickerWheel>> wheels;
+    std::vector<std::shared_ptr<UIControl>> buttons; // enabled controls a drag can start on
     std::vector<std::string> tabs;
     std::shared_ptr<UIAlertView> alert;
     std::shared_ptr<UITextField> focusedField;

@@ -1,6 +1,8 @@
 #include "ShadowModel.h"
 
+#include "TopScreen.h"
 #include "model/Stores.h"
+#include "platform/forms/FormViewController.h"
 #include "platform/text/QuotedText.h"
 
 #include <algorithm>
@@ -27,9 +29,62 @@ std::string cartText(const std::vector<CartEntry>& cart) {
     return out + "]";
 }
 
+std::string valueText(const KeyValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return quotedText(*text);
+    }
+    const auto seconds = std::get<NSDate>(value).timeIntervalSince1970;
+    return mediumDateString(std::get<NSDate>(value)) + " (" + std::to_string(seconds) + " s)";
+}
+
+std::optional<ShadowModel::Order> openOrder(const UIApplication& app) {
+    for (const auto& screen : stackedScreens(app)) {
+        auto* formScreen = dynamic_cast<FormViewController*>(screen.get());
+        const auto form = formScreen ? formScreen->formController().form() : nullptr;
+        if (!form) {
+            continue;
+        }
+        ShadowModel::Order order{form.get(), {}, {}};
+        for (const auto& field : form->fields()) {
+            if (auto value = form->valueForKey(field.key)) {
+                order.values.emplace(field.key, *value);
+                order.sensitive.emplace(field.key, field.sensitive);
+            }
+        }
+        return order;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> orderDifference(const std::optional<ShadowModel::Order>& expected,
+                                           const std::optional<ShadowModel::Order>& actual) {
+    if (!expected || !actual || !expected->identity) {
+        return std::nullopt; // a form opened or closed: its values are taken as they come
+    }
+    if (expected->identity != actual->identity) {
+        return std::string("the order form is another form than expected");
+    }
+    for (const auto& [key, want] : expected->values) {
+        const auto got = actual->values.find(key);
+        if (got == actual->values.end()) {
+            return "the order form lost its " + quotedText(key);
+        }
+        if (got->second == want) {
+            continue;
+        }
+        if (actual->sensitive.at(key)) {
+            return "the order form's " + quotedText(key) +
+                   " (sensitive, not shown) is not what was typed";
+        }
+        return "the order form's " + quotedText(key) + " is " + valueText(got->second) +
+               ", expected " + valueText(want);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-ShadowModel ShadowModel::ofStores() {
+ShadowModel ShadowModel::ofStores(const UIApplication& app) {
     ShadowModel model;
     for (const auto& recipe : allRecipes()) {
         model.catalogue.push_back(recipe.get());
@@ -54,6 +109,7 @@ ShadowModel ShadowModel::ofStores() {
         }
     }
     model.cart = shoppingCart().entries();
+    model.order = openOrder(app);
     return model;
 }
 
@@ -102,5 +158,5 @@ std::optional<std::string> firstDifference(const ShadowModel& expected, const Sh
     if (expected.cart != actual.cart) {
         return "the cart holds " + cartText(actual.cart) + ", expected " + cartText(expected.cart);
     }
-    return std::nullopt;
+    return orderDifference(expected.order, actual.order);
 }

@@ -4,6 +4,8 @@
 #include "platform/controllers/UINavigationController.h"
 #include "platform/controllers/UITabBarController.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <typeindex>
 
 std::shared_ptr<UIViewController> topScreen(const UIApplication& app) {
@@ -56,5 +58,13 @@ std::string topScreenName(const UIApplication& app) {
         return "none";
     }
     const std::string name = ClassRegistry::shared().nameOf(std::type_index(typeid(*screen)));
-    return name.empty() ? "unregistered" : name;
+    if (!name.empty()) {
+        return name;
+    }
+    // Screens made in code (the form kit's pickers) are not in the registry.
+    int status = 0;
+    char* plain = abi::__cxa_demangle(typeid(*screen).name(), nullptr, nullptr, &status);
+    const std::string demangled = status == 0 && plain ? plain : "unregistered";
+    std::free(plain);
+    return demangled;
 }

@@ -11,6 +11,7 @@ class FormCell : public UITableViewCell {
     using UITableViewCell::UITableViewCell;
     // Shows the field's title and the form's current value for its key.
     virtual void bind(const std::shared_ptr<FormObject>& form, const FormField& field);
+    const std::string& key() const { return key_; }
 
   protected:
     std::weak_ptr<FormObject> form_;

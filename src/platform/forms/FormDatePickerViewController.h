@@ -10,6 +10,8 @@ class FormDatePickerViewController : public UIViewController {
     FormDatePickerViewController(std::shared_ptr<FormObject> form, std::string key);
     void viewDidLoad() override;
     const std::shared_ptr<UIDatePicker>& datePicker() const { return picker_; }
+    const std::shared_ptr<FormObject>& form() const { return form_; }
+    const std::string& key() const { return key_; }
 
   private:
     std::shared_ptr<FormObject> form_;

@@ -14,6 +14,9 @@ class FormOptionsViewController : public UITableViewController {
     tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& path) override;
     void tableViewDidSelectRowAtIndexPath(UITableView& table, const NSIndexPath& path) override;
 
+    const std::shared_ptr<FormObject>& form() const { return form_; }
+    const std::string& key() const { return key_; }
+
   private:
     std::shared_ptr<FormObject> form_;
     std::string key_;
