@@ -1,5 +1,6 @@
 #include "app/SampleData.h"
 #include "model/Stores.h"
+#include "platform/ResourceFile.h"
 #include "platform/Resources.h"
 #include "platform/application/UIApplication.h"
 #include "platform/controllers/UINavigationController.h"
@@ -8,6 +9,7 @@
 #include "targets/FuzzTargets.h"
 #include "targets/SegueWalk.h"
 
+#include <algorithm>
 #include <fstream>
 #include <pugixml.hpp>
 #include <string>
@@ -70,6 +72,12 @@ class LoadedFile {
     LoadedFile& operator=(const LoadedFile&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // Makes the file one byte longer than the loader reads, the bytes given first.
+    void growPastLimit() const {
+        const auto size = std::filesystem::file_size(path_);
+        std::filesystem::resize_file(path_,
+                                     std::max<std::uintmax_t>(size, kMaxInterfaceFileBytes + 1));
+    }
 
   private:
     std::filesystem::path path_;
@@ -122,9 +130,20 @@ onNavigationStack(const std::shared_ptr<UIViewController>& screen) {
 FuzzFinding fuzzStoryboard(const std::uint8_t* data, std::size_t size) {
     const std::string xml(reinterpret_cast<const char*>(data), size);
     const LoadedFile file(xml);
+    const std::string fileName = file.path().filename().string();
     auto loaded = UIStoryboard::load(file.path());
+    // The same bytes at the start of a file past the size limit are refused, loadable or not.
+    file.growPastLimit();
+    const auto tooLarge = UIStoryboard::load(file.path());
+    const auto* refused = std::get_if<StoryboardError>(&tooLarge);
+    if (!refused) {
+        return "a file past the size limit loaded";
+    }
+    if (auto finding = checkError(*refused, fileName)) {
+        return finding;
+    }
     if (auto* error = std::get_if<StoryboardError>(&loaded)) {
-        return checkError(*error, file.path().filename().string());
+        return checkError(*error, fileName);
     }
     // A file that loads makes every scene and performs every segue: nothing is left to fail
     // after the load.
