@@ -18,3 +18,5 @@ FuzzFinding fuzzImage(const std::uint8_t* data, std::size_t size);
 FuzzFinding fuzzTextRange(const std::uint8_t* data, std::size_t size);
 // The recipe matching rule on arbitrary UTF-8 names, ingredients and criteria.
 FuzzFinding fuzzMatching(const std::uint8_t* data, std::size_t size);
+// The driver's script parser on arbitrary scripts, line by line.
+FuzzFinding fuzzScriptLine(const std::uint8_t* data, std::size_t size);

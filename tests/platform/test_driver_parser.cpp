@@ -107,6 +107,8 @@ TEST(DriverParser, RejectsMalformedLinesWithAReason) {
         {"tap \"Delete\"x", "followed by a space"},
         {"tap De\"lete\"", "a quote inside a word"},
         {R"(type "\q")", "unknown escape \\q"},
+        {"type \"\\\rx\"", "unknown escape \\ before the byte 0x0D"},
+        {"type \"\\\xC3\xA9\"", "unknown escape \\ before the byte 0xC3"},
         {R"(type "\u12")", "\\u needs 4 hex digits"},
         {R"(type "\u12G4")", "\\u needs 4 hex digits"},
         {R"(type "\x1")", "\\x needs 2 hex digits"},

@@ -16,10 +16,9 @@ struct FuzzTarget {
 };
 
 const FuzzTarget kTargets[] = {
-    {"storyboard", fuzzStoryboard},
-    {"image", fuzzImage},
-    {"text_range", fuzzTextRange},
-    {"matching", fuzzMatching},
+    {"storyboard", fuzzStoryboard},  {"image", fuzzImage},
+    {"text_range", fuzzTextRange},   {"matching", fuzzMatching},
+    {"script_line", fuzzScriptLine},
 };
 
 std::vector<std::uint8_t> readBytes(const std::filesystem::path& file) {

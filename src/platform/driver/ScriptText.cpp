@@ -1,5 +1,6 @@
 #include "platform/driver/ScriptText.h"
 
+#include "platform/text/StringFormat.h"
 #include "platform/text/Utf8.h"
 
 namespace {
@@ -60,9 +61,14 @@ std::optional<std::string> readEscape(std::string_view line, std::size_t& pos, s
         }
         return std::nullopt;
     }
-    default:
-        return std::string("unknown escape \\") + kind +
-               " (use \\\" \\\\ \\n \\t \\xNN \\uXXXX or \\U00XXXXXX)";
+    default: {
+        // The message stays one line and readable whatever byte follows the backslash.
+        const auto byte = static_cast<unsigned char>(kind);
+        const std::string escape = byte > ' ' && byte < 0x7F
+                                       ? std::string("\\") + kind
+                                       : stringWithFormat("\\ before the byte 0x%02X", byte);
+        return "unknown escape " + escape + " (use \\\" \\\\ \\n \\t \\xNN \\uXXXX or \\U00XXXXXX)";
+    }
     }
 }
 } // namespace
