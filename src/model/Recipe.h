@@ -10,8 +10,9 @@
 #include <vector>
 
 // One recipe of the catalogue. Shared by reference: the catalogue, collections and the week
-// plan hold the same object. Every setter advances RecipeGeneration; a recipe is never assigned
-// over as a whole, which would change it behind the setters' back.
+// plan hold the same object. The setters of what search reads (name, ingredients, cooking time)
+// tell RecipeGeneration; a recipe is never assigned over as a whole, which would change it
+// behind the setters' back.
 class Recipe {
   public:
     Recipe(std::string name, std::vector<Ingredient> ingredients, std::optional<ImageData> picture,
@@ -37,6 +38,9 @@ class Recipe {
     const CanonicalTextList& ingredientSearchKeys() const { return ingredientKeys_; }
 
   private:
+    void prepareNameKey();
+    void prepareIngredientKeys();
+
     // What a search reads first comes first, to share a cache line.
     std::int64_t cookingTime_;
     CanonicalText nameKey_;

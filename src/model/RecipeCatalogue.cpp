@@ -2,33 +2,67 @@
 
 #include "model/RecipeGeneration.h"
 
+#include <algorithm>
+
+namespace {
+
+// Enough for any run of edits between two searches; more and starting afresh is cheaper.
+constexpr std::size_t kRememberedEdits = 4096;
+
+} // namespace
+
 RecipeCatalogue::RecipeCatalogue() {
-    RecipeGeneration::advance();
+    replaced();
 }
 
 RecipeCatalogue& RecipeCatalogue::operator=(List recipes) {
     recipes_ = std::move(recipes);
-    RecipeGeneration::advance();
+    replaced();
     return *this;
 }
 
 void RecipeCatalogue::push_back(std::shared_ptr<Recipe> recipe) {
     recipes_.push_back(std::move(recipe));
-    RecipeGeneration::advance();
+    edited(CatalogueEdit::Kind::Append, recipes_.size() - 1);
 }
 
 RecipeCatalogue::List::const_iterator RecipeCatalogue::erase(List::const_iterator at) {
+    const auto position = static_cast<std::size_t>(at - recipes_.cbegin());
     auto next = recipes_.erase(at);
-    RecipeGeneration::advance();
+    edited(CatalogueEdit::Kind::Erase, position);
     return next;
 }
 
 void RecipeCatalogue::clear() {
     recipes_.clear();
-    RecipeGeneration::advance();
+    replaced();
 }
 
 void RecipeCatalogue::swap(List& other) {
     recipes_.swap(other);
-    RecipeGeneration::advance();
+    replaced();
+}
+
+std::optional<std::span<const CatalogueEdit>>
+RecipeCatalogue::editsSince(std::uint64_t generation) const {
+    if (generation < replacedAt_) {
+        return std::nullopt;
+    }
+    auto first = std::partition_point(edits_.begin(), edits_.end(), [&](const CatalogueEdit& e) {
+        return e.generation <= generation;
+    });
+    return std::span<const CatalogueEdit>(first, edits_.end());
+}
+
+void RecipeCatalogue::replaced() {
+    replacedAt_ = RecipeGeneration::advance();
+    edits_.clear();
+}
+
+void RecipeCatalogue::edited(CatalogueEdit::Kind kind, std::size_t position) {
+    if (edits_.size() == kRememberedEdits) {
+        replaced();
+        return;
+    }
+    edits_.push_back({kind, position, RecipeGeneration::advance()});
 }

@@ -1,21 +1,14 @@
 #include "search/MemoizedMatches.h"
 
 #include "model/RecipeGeneration.h"
-#include "search/SearchIndex.h"
+#include "search/CatalogueKeys.h"
 
 namespace {
 
-// The packed keys of the catalogue last searched, as they were at that generation.
-const SearchIndex& packedKeys(const RecipeCatalogue& catalogue, std::uint64_t generation) {
-    static auto* index = new SearchIndex();
-    static const RecipeCatalogue* packed = nullptr;
-    static std::optional<std::uint64_t> packedAt;
-    if (packed != &catalogue || packedAt != generation) {
-        index->repack(catalogue.recipes());
-        packed = &catalogue;
-        packedAt = generation;
-    }
-    return *index;
+// The packed keys of the catalogue last searched, shared by every search.
+CatalogueKeys& sharedKeys() {
+    static auto* keys = new CatalogueKeys();
+    return *keys;
 }
 
 } // namespace
@@ -28,7 +21,7 @@ void MemoizedMatches::setCriteria(SearchCriteria criteria) {
 const std::vector<std::size_t>& MemoizedMatches::positions(const RecipeCatalogue& catalogue) {
     const std::uint64_t now = RecipeGeneration::current();
     if (!found_ || searched_ != &catalogue || generation_ != now) {
-        found_ = packedKeys(catalogue, now).matchingPositions(criteria_);
+        found_ = sharedKeys().of(catalogue).matchingPositions(criteria_);
         searched_ = &catalogue;
         generation_ = now;
     }

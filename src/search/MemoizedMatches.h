@@ -11,11 +11,11 @@
 
 // The matches of a search, kept for as long as a fresh walk of the catalogue would find the
 // same. The criteria change only through setCriteria, which drops the matches; the catalogue and
-// its recipes change only in ways that move RecipeGeneration on, which drops the matches and the
-// catalogue's packed search keys at the next read. So every read answers as the matching rule
-// over the catalogue as it is now, while a scroll or a reload with nothing changed walks
-// nothing. The packed keys are shared by every search: a new one over an unchanged catalogue
-// only searches them.
+// its recipes change only in ways that move RecipeGeneration on, which drops the matches at the
+// next read and brings the catalogue's packed search keys up to date (CatalogueKeys). So every
+// read answers as the matching rule over the catalogue as it is now, while a scroll or a reload
+// with nothing changed walks nothing. The packed keys are shared by every search: a new one over
+// an unchanged catalogue only searches them.
 class MemoizedMatches {
   public:
     const SearchCriteria& criteria() const { return criteria_; }

@@ -1,11 +1,14 @@
 #include "search/RecipeMatching.h"
 
+#include "search/PreparedCriteria.h"
 #include "search/SearchIndex.h"
 
+// Reads the recipe's own keys, not packed ones: what packing must not change.
 bool recipeMatches(const Recipe& recipe, const SearchCriteria& criteria) {
-    SearchIndex index;
-    index.add(&recipe);
-    return !index.matchingPositions(criteria).empty();
+    const PreparedCriteria prepared(criteria);
+    return !prepared.excludesEverything() && prepared.allowsCookingTime(recipe.cookingTime()) &&
+           prepared.allowsName(recipe.nameSearchKey().view()) &&
+           prepared.allowsIngredients(recipe.ingredientSearchKeys().view());
 }
 
 std::vector<std::size_t> matchingPositions(std::span<const std::shared_ptr<Recipe>> catalogue,

@@ -1,107 +1,93 @@
 #include "search/SearchIndex.h"
 
-#include "platform/text/CanonicalText.h"
-#include "platform/text/CaseMapping.h"
-
 #include <algorithm>
 
-namespace {
-
-// The criteria with their texts lower-cased and prepared once per search, not once per recipe.
-class PreparedCriteria {
-  public:
-    explicit PreparedCriteria(const SearchCriteria& criteria)
-        : maxCookingTime_(criteria.maxCookingTime), hasKeywords_(!criteria.keywords.empty()),
-          keywords_(lowercaseString(criteria.keywords)) {
-        ingredients_.reserve(criteria.ingredients.size());
-        for (const std::string& text : criteria.ingredients) {
-            ingredients_.emplace_back(lowercaseString(text));
-        }
-    }
-
-    // An empty ingredient text is found in no recipe, so nothing can match.
-    bool excludesEverything() const {
-        return std::any_of(ingredients_.begin(), ingredients_.end(),
-                           [](const CanonicalText& text) { return text.isEmpty(); });
-    }
-
-    bool allowsCookingTime(std::int64_t minutes) const {
-        return maxCookingTime_ <= 0 || minutes <= maxCookingTime_;
-    }
-    bool allowsName(const CanonicalTextView& name) const {
-        return !hasKeywords_ || name.contains(keywords_);
-    }
-    bool allowsIngredients(const CanonicalTextListView& names) const {
-        return std::all_of(ingredients_.begin(), ingredients_.end(),
-                           [&](const CanonicalText& text) { return names.anyContains(text); });
-    }
-
-  private:
-    std::int64_t maxCookingTime_;
-    bool hasKeywords_;
-    CanonicalText keywords_;
-    std::vector<CanonicalText> ingredients_;
-};
-
-} // namespace
-
-SearchIndex::SearchIndex(std::span<const std::shared_ptr<Recipe>> recipes) {
+SearchIndex::SearchIndex(std::span<const std::shared_ptr<Recipe>> recipes) : SearchIndex() {
     repack(recipes);
 }
 
 void SearchIndex::repack(std::span<const std::shared_ptr<Recipe>> recipes) {
-    names_.clear();
-    ingredients_.clear();
-    ingredientEnds_.clear();
-    entries_.clear();
-    entries_.reserve(recipes.size());
-    std::size_t nameBytes = 0;
-    std::size_t ingredientBytes = 0;
-    std::size_t ingredientCount = 0;
-    for (const auto& recipe : recipes) {
-        if (recipe) {
-            const CanonicalTextListView ingredients = recipe->ingredientSearchKeys().view();
-            nameBytes += recipe->nameSearchKey().decomposed().size();
-            ingredientBytes += ingredients.joined.size();
-            ingredientCount += ingredients.ends.size();
-        }
-    }
-    names_.reserve(nameBytes);
-    ingredients_.reserve(ingredientBytes);
-    ingredientEnds_.reserve(ingredientCount);
-    // Large catalogues do not fit in the caches: fetch each recipe, then its keys, a few
-    // recipes ahead of the one being copied.
-    constexpr std::size_t ahead = 8;
     const std::size_t count = recipes.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + 2 * ahead < count) {
-            __builtin_prefetch(recipes[i + 2 * ahead].get());
+    runs_.resize((count + runLength_ - 1) / runLength_);
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        const std::size_t first = r * runLength_;
+        Run& run = runs_[r];
+        run.places = std::min(runLength_, count - first);
+        run.keys.pack(recipes.subspan(first, run.places));
+        run.stale = false;
+    }
+    size_ = count;
+    runsLastPacked_ = runs_.size();
+}
+
+void SearchIndex::addPlace() {
+    if (runs_.empty()) {
+        runs_.emplace_back();
+    }
+    ++runs_.back().places;
+    runs_.back().stale = true;
+    ++size_;
+}
+
+bool SearchIndex::erasePlace(std::size_t position) {
+    for (auto run = runs_.begin(); run != runs_.end(); ++run) {
+        if (position < run->places) {
+            --run->places;
+            run->stale = true;
+            if (run->places == 0) {
+                runs_.erase(run);
+            }
+            --size_;
+            return true;
         }
-        if (i + ahead < count && recipes[i + ahead]) {
-            const Recipe& later = *recipes[i + ahead];
-            __builtin_prefetch(later.nameSearchKey().decomposed().data());
-            __builtin_prefetch(later.ingredientSearchKeys().view().joined.data());
-            __builtin_prefetch(later.ingredientSearchKeys().view().ends.data());
+        position -= run->places;
+    }
+    return false;
+}
+
+void SearchIndex::markChanged(std::span<const std::shared_ptr<Recipe>> recipes,
+                              std::span<const Recipe* const> changed) {
+    std::size_t first = 0;
+    for (Run& run : runs_) {
+        const std::size_t end = std::min(first + run.places, recipes.size());
+        for (std::size_t i = first; i < end && !run.stale; ++i) {
+            run.stale = std::binary_search(changed.begin(), changed.end(), recipes[i].get());
         }
-        add(recipes[i].get());
+        first += run.places;
     }
 }
 
-void SearchIndex::add(const Recipe* recipe) {
-    Entry entry{};
-    if (recipe) {
-        const CanonicalTextView name = recipe->nameSearchKey().view();
-        const CanonicalTextListView ingredients = recipe->ingredientSearchKeys().view();
-        names_ += name.decomposed;
-        ingredients_ += ingredients.joined;
-        ingredientEnds_.insert(ingredientEnds_.end(), ingredients.ends.begin(),
-                               ingredients.ends.end());
-        entry = {recipe->cookingTime(), 0, 0, 0, true, name.ascii, ingredients.ascii};
+void SearchIndex::refresh(std::span<const std::shared_ptr<Recipe>> recipes) {
+    if (recipes.size() != size_) {
+        repack(recipes);
+        return;
     }
-    entry.nameEnd = names_.size();
-    entry.ingredientsEnd = ingredients_.size();
-    entry.ingredientEndsEnd = ingredientEnds_.size();
-    entries_.push_back(entry);
+    runsLastPacked_ = 0;
+    if (std::none_of(runs_.begin(), runs_.end(), [](const Run& run) { return run.stale; })) {
+        return;
+    }
+    // A run grown past the length by places added is packed again as several.
+    std::vector<Run> runs;
+    runs.reserve(runs_.size() + 1);
+    std::size_t first = 0;
+    for (Run& run : runs_) {
+        if (!run.stale) {
+            first += run.places;
+            runs.push_back(std::move(run));
+            continue;
+        }
+        PackedKeys reused = std::move(run.keys);
+        for (std::size_t left = run.places; left > 0;) {
+            Run packed{std::move(reused), std::min(left, runLength_), false};
+            reused = PackedKeys();
+            packed.keys.pack(recipes.subspan(first, packed.places));
+            first += packed.places;
+            left -= packed.places;
+            runs.push_back(std::move(packed));
+            ++runsLastPacked_;
+        }
+    }
+    runs_ = std::move(runs);
 }
 
 std::vector<std::size_t> SearchIndex::matchingPositions(const SearchCriteria& criteria) const {
@@ -110,24 +96,10 @@ std::vector<std::size_t> SearchIndex::matchingPositions(const SearchCriteria& cr
     if (prepared.excludesEverything()) {
         return positions;
     }
-    const std::string_view names(names_);
-    const std::string_view ingredients(ingredients_);
-    const std::span<const std::uint32_t> ends(ingredientEnds_);
-    std::size_t nameStart = 0;
-    std::size_t ingredientsStart = 0;
-    std::size_t endsStart = 0;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const Entry& e = entries_[i];
-        if (e.present && prepared.allowsCookingTime(e.cookingTime) &&
-            prepared.allowsName({names.substr(nameStart, e.nameEnd - nameStart), e.nameAscii}) &&
-            prepared.allowsIngredients(
-                {ingredients.substr(ingredientsStart, e.ingredientsEnd - ingredientsStart),
-                 ends.subspan(endsStart, e.ingredientEndsEnd - endsStart), e.ingredientsAscii})) {
-            positions.push_back(i);
-        }
-        nameStart = e.nameEnd;
-        ingredientsStart = e.ingredientsEnd;
-        endsStart = e.ingredientEndsEnd;
+    std::size_t first = 0;
+    for (const Run& run : runs_) {
+        run.keys.appendMatches(prepared, first, positions);
+        first += run.places;
     }
     return positions;
 }
