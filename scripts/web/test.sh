@@ -1,7 +1,8 @@
 #!/bin/sh
 # The web build's checks: every driver script in tests/driver-scripts acts out the same in the
 # WebAssembly driver under node, and in the web page in headless chromium, as in the native
-# driver (standard output, what the driver says, status); and the page by touch and keyboard.
+# driver (standard output, what the driver says, status); then the page by touch and keyboard,
+# offline after its first visit, and a card number typed into it kept in the form.
 # Needs the native build (build/default) and the web build (scripts/web/build.sh).
 set -eu
 cd "$(dirname "$0")/../.."
@@ -31,5 +32,7 @@ done
 [ tests/web/package-lock.json -ot tests/web/node_modules/.package-lock.json ] ||
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/driver-in-page.mjs build/web/site "$native" || failed=1
-node tests/web/typical-path.mjs build/web/site || failed=1
+for check in typical-path offline card-privacy; do
+    node "tests/web/$check.mjs" build/web/site || failed=1
+done
 exit $failed

@@ -40,7 +40,8 @@ export async function launchBrowser() {
 }
 
 // A phone-sized page with touch, in a context of its own (nothing shared with other pages).
-export async function openPhonePage(browser, url) {
+// `prepare(page)` runs before the page is opened (to watch its requests from the first).
+export async function openPhonePage(browser, url, prepare = async () => {}) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({ width: 375, height: 667, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
@@ -53,6 +54,7 @@ export async function openPhonePage(browser, url) {
         }
     });
     page.on('pageerror', (error) => errors.push(error.message));
+    await prepare(page);
     await page.goto(url, { waitUntil: 'load' });
     await page.waitForFunction(() => document.documentElement.dataset.launched === 'true',
         { timeout: 30000 });

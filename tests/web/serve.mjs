@@ -11,6 +11,8 @@ const types = {
     '.data': 'application/octet-stream',
     '.json': 'application/json',
     '.png': 'image/png',
+    '.svg': 'image/svg+xml',
+    '.webmanifest': 'application/manifest+json',
 };
 
 export function serve(root) {

@@ -1,0 +1,105 @@
+// A card number typed through the page's text input stays in the order form: it is in no
+// console message, no storage (local and session storage, IndexedDB, the cache storage's
+// contents), no request and, once the form is left, nowhere in the page. The card rows ask the
+// browser and the phone's keyboard to remember, correct and check nothing, and stay unmasked.
+//   node tests/web/card-privacy.mjs SITE_DIR
+import path from 'node:path';
+import { launchBrowser, openPhonePage } from './browser.mjs';
+import { has, slide, tap } from './phone.mjs';
+import { serve } from './serve.mjs';
+
+const cardNumber = '4929 8311 0755 2046';
+// The whole number, with and without its spaces, and its middle digits.
+const traces = [cardNumber, cardNumber.replaceAll(' ', ''), '8311 0755', '83110755'];
+const site = path.resolve(process.argv[2]);
+const server = await serve(site);
+const { browser, close } = await launchBrowser();
+let failures = 0;
+function check(what, ok, detail = '') {
+    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${ok || !detail ? '' : `: ${detail}`}`);
+    failures += ok ? 0 : 1;
+}
+const holding = (texts) => texts.filter((text) => traces.some((trace) => String(text).includes(trace)));
+
+try {
+    const messages = [];
+    const requests = [];
+    const tab = await openPhonePage(browser, `http://127.0.0.1:${server.address().port}/`, async (page) => {
+        page.on('console', (message) => messages.push(message.text()));
+        page.on('request', (request) => requests.push(
+            [request.url(), request.postData() ?? '', JSON.stringify(request.headers())].join(' ')));
+    });
+    const { page } = tab;
+    await page.evaluate(() => navigator.serviceWorker.ready);
+
+    await tap(page, 'tab', 'Cart');
+    await tap(page, 'button', 'Checkout');
+    await slide();
+    // The payment rows are at the form's end: the list pages down as a screen reader pages it.
+    for (let i = 0; i < 4 && !(await has(page, 'textbox', 'Card Number')); ++i) {
+        await page.focus('#access [role=list]');
+        await page.keyboard.press('PageDown');
+    }
+    await tap(page, 'textbox', 'Card Number');
+    const asked = await page.$eval('input.field-input', (input) => ({
+        type: input.type, autocomplete: input.autocomplete, autocorrect: input.getAttribute('autocorrect'),
+        spellcheck: input.spellcheck, focused: document.activeElement === input }));
+    check('the card row asks for no autocomplete, correction or spell check, unmasked',
+        asked.type === 'text' && asked.autocomplete === 'off' && asked.autocorrect === 'off' &&
+        asked.spellcheck === false && asked.focused, JSON.stringify(asked));
+    await page.keyboard.type(cardNumber);
+    // The field gives the input back what it holds after each edit.
+    check('the card number reaches the field',
+        await page.$eval('input.field-input', (input) => input.value) === cardNumber);
+    check('the accessible tree does not hold it',
+        holding([await page.$eval('#access', (tree) => tree.innerHTML)]).length === 0);
+
+    await tap(page, 'button', 'Back', 'Navigation bar');
+    await slide();
+    check('leaving the form removes the input', (await page.$$('input')).length === 0);
+    const pageText = await page.evaluate(() => document.documentElement.outerHTML +
+        [...document.querySelectorAll('input')].map((input) => input.value).join(' '));
+    check('the page holds it nowhere after the form', holding([pageText]).length === 0);
+
+    const stored = await page.evaluate(async () => {
+        const found = [];
+        for (const storage of [localStorage, sessionStorage]) {
+            for (let i = 0; i < storage.length; ++i) {
+                found.push(storage.key(i), storage.getItem(storage.key(i)));
+            }
+        }
+        for (const { name } of await indexedDB.databases()) {
+            found.push(`IndexedDB ${name}`);
+            const db = await new Promise((resolve, reject) => {
+                const open = indexedDB.open(name);
+                open.onsuccess = () => resolve(open.result);
+                open.onerror = () => reject(open.error);
+            });
+            for (const store of db.objectStoreNames) {
+                const all = await new Promise((resolve) => {
+                    const get = db.transaction(store).objectStore(store).getAll();
+                    get.onsuccess = () => resolve(get.result);
+                });
+                found.push(JSON.stringify(all));
+            }
+        }
+        for (const name of await caches.keys()) {
+            const cache = await caches.open(name);
+            for (const request of await cache.keys()) {
+                found.push(request.url, await (await cache.match(request)).text());
+            }
+        }
+        return found;
+    });
+    check('no storage holds it', holding(stored).length === 0);
+    check('no console message holds it', holding(messages).length === 0, holding(messages).join('; '));
+    check('no request carries it', holding(requests).length === 0, holding(requests).join('; '));
+    check('no page errors', tab.errors.length === 0, tab.errors.join('; '));
+    await tab.close();
+} catch (error) {
+    check('the card number', false, error.message);
+} finally {
+    await close();
+    server.close();
+}
+process.exit(failures ? 1 : 0);

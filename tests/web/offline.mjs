@@ -1,0 +1,80 @@
+// The page installs and works with no network: the manifest is the app's, the service worker
+// caches every file of the site at its first visit, and a reload with the network cut launches
+// the app again, which takes touches as before. Nothing but the site's own files is requested.
+//   node tests/web/offline.mjs SITE_DIR
+import fs from 'node:fs';
+import path from 'node:path';
+import { launchBrowser, openPhonePage } from './browser.mjs';
+import { has, tap } from './phone.mjs';
+import { serve } from './serve.mjs';
+
+const site = path.resolve(process.argv[2]);
+const server = await serve(site);
+const origin = `http://127.0.0.1:${server.address().port}`;
+const { browser, close } = await launchBrowser();
+let failures = 0;
+function check(what, ok, detail = '') {
+    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${ok || !detail ? '' : `: ${detail}`}`);
+    failures += ok ? 0 : 1;
+}
+
+function siteFiles(dir, prefix = '') {
+    return fs.readdirSync(dir, { withFileTypes: true }).flatMap((entry) => entry.isDirectory()
+        ? siteFiles(path.join(dir, entry.name), `${prefix}${entry.name}/`)
+        : [`${prefix}${entry.name}`]);
+}
+
+try {
+    const requested = [];
+    const tab = await openPhonePage(browser, `${origin}/`, async (page) => {
+        page.on('request', (request) => requested.push(request.url()));
+    });
+    const { page } = tab;
+
+    const manifest = await page.evaluate(async () => {
+        const link = document.querySelector('link[rel=manifest]');
+        return (await fetch(link.href)).json();
+    });
+    check('the manifest names the app, stands alone and takes the bars\' colour',
+        manifest.name === 'Dishfolio' && manifest.display === 'standalone' && manifest.theme_color === '#f5516c',
+        JSON.stringify(manifest));
+    const icons = await page.evaluate(async (list) => Promise.all(list.map(async (icon) => {
+        const response = await fetch(icon.src);
+        if (!icon.type.startsWith('image/png')) {
+            return response.ok;
+        }
+        const image = await createImageBitmap(await response.blob());
+        return `${image.width}x${image.height}` === icon.sizes;
+    })), manifest.icons);
+    check('every manifest icon is there at its size', icons.every(Boolean) && icons.length >= 2, icons.join(','));
+
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const cached = await page.evaluate(async () => {
+        const names = await caches.keys();
+        const cache = await caches.open(names.find((n) => n.startsWith('dishfolio-')));
+        return (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1));
+    });
+    const missing = siteFiles(site).filter((file) => file !== 'sw.js' && !cached.includes(file));
+    check('the service worker cached every file of the site', missing.length === 0, `missing ${missing.join(', ')}`);
+
+    await page.setOfflineMode(true);
+    tab.console.length = 0;
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => document.documentElement.dataset.launched === 'true', { timeout: 30000 });
+    check('reloaded offline, the app launches again', tab.console.join(',') === '5', tab.console.join(','));
+    await tap(page, 'tab', 'Search');
+    check('offline, a tap opens the search tab', await has(page, 'textbox', 'Search recipes'));
+    await tap(page, 'tab', 'Cart');
+    await tap(page, 'button', 'Checkout');
+    check('offline, the order form opens', await has(page, 'listitem', 'Card Number') || await has(page, 'heading', 'Your Order'));
+    const outside = requested.filter((url) => !url.startsWith(`${origin}/`));
+    check('nothing but the site\'s own files is requested', outside.length === 0, outside.join(', '));
+    check('no page errors', tab.errors.length === 0, tab.errors.join('; '));
+    await tab.close();
+} catch (error) {
+    check('offline use', false, error.message);
+} finally {
+    await close();
+    server.close();
+}
+process.exit(failures ? 1 : 0);
