@@ -1,7 +1,7 @@
 // The app itself in the window, driven by real Qt mouse and key events.
 #include "WindowTestSupport.h"
-#include "host-qt/TreePainter.h"
-#include "host-qt/ViewLooks.h"
+#include "host-qt/QtDrawing.h"
+#include "host-qt/QtTreePainter.h"
 #include "model/Stores.h"
 #include "platform/animation/CAMediaTiming.h"
 #include "platform/controllers/UINavigationBar.h"
@@ -414,7 +414,7 @@ TEST_F(AppWindowTest, TheMealChoiceTitleIsWholeAndCentred) {
 namespace {
 // A painter with nothing kept, as at launch, paints the first frame as it paints the next ones.
 TEST_F(AppWindowTest, TheFirstFrameIsTheOneThatStays) {
-    TreePainter fresh;
+    QtTreePainter fresh;
     auto paint = [&fresh] {
         QImage image(PhoneWindow::kInitialWidth, PhoneWindow::kInitialHeight, QImage::Format_RGB32);
         QPainter painter(&image);

@@ -1,7 +1,7 @@
 // A laid-out text is measured in its own font from the start, so the first frame that shows it
 // centres it where every later frame does.
+#include "host-qt/QtDrawing.h"
 #include "host-qt/TextCache.h"
-#include "host-qt/ViewLooks.h"
 
 #include <QFontMetricsF>
 #include <QImage>

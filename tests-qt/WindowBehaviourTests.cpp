@@ -1,7 +1,7 @@
 // The window's frame clock, its status bar clock, resizing, and what it tells accessibility
 // tools.
 #include "WindowTestSupport.h"
-#include "host-qt/ViewLooks.h"
+#include "host-qt/QtDrawing.h"
 #include "platform/animation/CAMediaTiming.h"
 #include "platform/views/UIButton.h"
 #include "platform/views/UILabel.h"

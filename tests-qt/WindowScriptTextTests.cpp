@@ -1,6 +1,7 @@
 // Texts in every script are drawn: emoji in colour, Japanese in its own glyphs, both from the
 // fallback fonts the setup installs.
 #include "WindowTestSupport.h"
+#include "host-qt/QtDrawing.h"
 #include "platform/views/UILabel.h"
 
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #include "host-qt/ImageCache.h"
 
-#include "host-qt/ViewLooks.h"
-#include "platform/graphics/UIImage.h"
+#include "host-qt/QtDrawing.h"
+#include "platform/graphics/CGImage.h"
 
 #include <QPainter>
 
@@ -34,9 +34,8 @@ QImage render(const CGImage& pixels, const QRect& source, QSize devicePixels,
 }
 } // namespace
 
-const QImage& ImageCache::fitted(const UIImage& image, const QRect& source, QSize devicePixels,
-                                 const std::optional<UIColor>& tint) {
-    const auto& pixels = image.cgImage();
+const QImage& ImageCache::fitted(const std::shared_ptr<const CGImage>& pixels, const QRect& source,
+                                 QSize devicePixels, const std::optional<UIColor>& tint) {
     if (!pixels || devicePixels.isEmpty()) {
         return nullImage();
     }

@@ -10,7 +10,6 @@
 #include <tuple>
 
 class CGImage;
-class UIImage;
 
 // Platform images as Qt images, ready to draw: the part of the image that shows, scaled once to
 // the device pixels it covers (so a frame only copies pixels, even under a rotation), in the
@@ -21,8 +20,8 @@ class ImageCache {
     static constexpr long kUnusedFramesKept = 300;
 
     // `source` in the image's pixels; null when the image has no pixels or a size is empty.
-    const QImage& fitted(const UIImage& image, const QRect& source, QSize devicePixels,
-                         const std::optional<UIColor>& tint);
+    const QImage& fitted(const std::shared_ptr<const CGImage>& pixels, const QRect& source,
+                         QSize devicePixels, const std::optional<UIColor>& tint);
     // Ends a frame: forgets what is freed or long unused.
     void endFrame();
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "host-qt/FrameClock.h"
+#include "host-qt/QtTreePainter.h"
 #include "host-qt/StatusBarClock.h"
 #include "host-qt/TextOverlay.h"
-#include "host-qt/TreePainter.h"
 
 #include <QWidget>
 #include <functional>
@@ -38,7 +38,7 @@ class PhoneWindow : public QWidget {
     StatusBarClock& statusBarClock() { return statusBarClock_; }
     TextOverlay& textOverlay() { return overlay_; }
     const TextOverlay& textOverlay() const { return overlay_; }
-    TreePainter& treePainter() { return painter_; }
+    QtTreePainter& treePainter() { return painter_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,7 +52,7 @@ class PhoneWindow : public QWidget {
   private:
     void caughtUp();
 
-    TreePainter painter_;
+    QtTreePainter painter_;
     FrameClock clock_;
     TextOverlay overlay_;
     StatusBarClock statusBarClock_;

@@ -4,7 +4,7 @@
 #include "host-qt/AppIcon.h"
 #include "host-qt/DisplayCheck.h"
 #include "host-qt/FirstFlush.h"
-#include "host-qt/ViewLooks.h"
+#include "host-qt/QtDrawing.h"
 #include "host-qt/WindowScript.h"
 #include "platform/graphics/IconKit.h"
 

@@ -1,7 +1,8 @@
 #include "host-qt/TextOverlay.h"
 
+#include "host-qt/QtDrawing.h"
 #include "host-qt/TextEdit.h"
-#include "host-qt/ViewLooks.h"
+#include "host/ViewLooks.h"
 #include "platform/application/UIApplication.h"
 #include "platform/views/UITextField.h"
 
@@ -114,7 +115,7 @@ void TextOverlay::attach(const std::shared_ptr<UITextField>& field) {
     QPalette palette = edit_->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     palette.setColor(QPalette::Text, toQColor(field->textColor()));
-    palette.setColor(QPalette::PlaceholderText, placeholderColor());
+    palette.setColor(QPalette::PlaceholderText, toQColor(placeholderColor()));
     edit_->setPalette(palette);
     placedScale_ = 0;
     updating_ = false;
@@ -161,7 +162,7 @@ void TextOverlay::place(const UITextField& field) {
     }
     placedScale_ = scale;
     edit_->setFont(systemFont(field.fontSize() * scale));
-    const QRectF text = textFieldTextRect(field);
+    const QRectF text = toQRectF(textFieldTextRect(field));
     edit_->setTextMargins(
         static_cast<int>(text.left() * scale) - kLineEditOwnMargin, 0,
         static_cast<int>((field.bounds().width() - text.right()) * scale) - kLineEditOwnMargin, 0);

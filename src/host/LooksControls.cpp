@@ -1,7 +1,7 @@
 // Looks of labels, image views, buttons, text fields and sliders.
-#include "host-qt/TextCache.h"
-#include "host-qt/ViewLooks.h"
+#include "host/ViewLooks.h"
 #include "platform/controllers/UINavigationBar.h"
+#include "platform/text/Utf8.h"
 #include "platform/views/UIButton.h"
 #include "platform/views/UIImageView.h"
 #include "platform/views/UILabel.h"
@@ -20,33 +20,33 @@ void labelContent(PaintContext& ctx, UIView& view) {
     if (!label || !label->text()) {
         return;
     }
-    QRectF rect = boundsRect(view);
+    CGRect rect = boundsRect(view);
     // A section header is a label straight inside a table; its text sits at the row margin.
     if (dynamic_cast<UITableView*>(view.superview())) {
-        rect.adjust(15, 0, -15, 0);
+        rect = adjusted(rect, 15, 0, -15, 0);
     }
-    drawText(ctx, rect, *label->text(), systemFont(label->fontSize(), label->isBold()),
-             toQColor(label->textColor()), label->textAlignment(), label->numberOfLines());
+    drawText(ctx, rect, *label->text(), {label->fontSize(), label->isBold()}, label->textColor(),
+             label->textAlignment(), label->numberOfLines());
 }
 
-QRectF imageRect(UIViewContentMode mode, const QRectF& bounds, QSizeF natural) {
-    if (natural.isEmpty()) {
+CGRect imageRect(UIViewContentMode mode, const CGRect& bounds, CGSize natural) {
+    if (natural.width <= 0 || natural.height <= 0) {
         return bounds;
     }
     switch (mode) {
     case UIViewContentMode::ScaleToFill:
         return bounds;
     case UIViewContentMode::ScaleAspectFit:
-        natural.scale(bounds.size(), Qt::KeepAspectRatio);
+        natural = scaledToFit(natural, bounds.size);
         break;
     case UIViewContentMode::ScaleAspectFill:
-        natural.scale(bounds.size(), Qt::KeepAspectRatioByExpanding);
+        natural = scaledToFit(natural, bounds.size, true);
         break;
     case UIViewContentMode::Center:
         break;
     }
-    return {bounds.center().x() - natural.width() / 2, bounds.center().y() - natural.height() / 2,
-            natural.width(), natural.height()};
+    return CGRectMake(bounds.center().x - natural.width / 2, bounds.center().y - natural.height / 2,
+                      natural.width, natural.height);
 }
 
 void imageContent(PaintContext& ctx, UIView& view) {
@@ -55,18 +55,18 @@ void imageContent(PaintContext& ctx, UIView& view) {
         return;
     }
     const UIImage& image = *imageView->image();
-    const QRectF bounds = boundsRect(view);
-    const QRectF target = imageRect(imageView->contentMode(), bounds,
-                                    QSizeF(image.size().width, image.size().height));
+    const CGRect bounds = boundsRect(view);
+    const CGRect target = imageRect(imageView->contentMode(), bounds, image.size());
     // Only the part that lands inside the view is drawn: aspect fill crops, it does not spill.
-    const QRectF shown = target.intersected(bounds);
+    const CGRect shown = overlap(target, bounds);
     if (shown.isEmpty()) {
         return;
     }
     const double sx = static_cast<double>(image.cgImage()->width()) / target.width();
     const double sy = static_cast<double>(image.cgImage()->height()) / target.height();
-    const QRectF source((shown.x() - target.x()) * sx, (shown.y() - target.y()) * sy,
-                        shown.width() * sx, shown.height() * sy);
+    const CGRect source =
+        CGRectMake((shown.minX() - target.minX()) * sx, (shown.minY() - target.minY()) * sy,
+                   shown.width() * sx, shown.height() * sy);
     const bool shape = image.renderingMode() == UIImageRenderingMode::AlwaysTemplate;
     drawImage(ctx, shown, image, source,
               shape ? std::optional<UIColor>(view.tintColor()) : std::nullopt);
@@ -79,52 +79,45 @@ bool isCellEditControl(const UIButton& button) {
 
 // "‹ Title" in the bar's tint, with the text the bar's layout left room for.
 void drawBackButton(PaintContext& ctx, UINavigationBackButton& button) {
-    const QRectF rect = boundsRect(button);
-    const QColor color = toQColor(button.currentTitleColor());
-    drawChevron(ctx.painter, {rect.left() + 8, rect.center().y()}, 20, false, color, 3);
-    const FontSpec font = NavigationBarLayout::kButtonFont;
-    drawText(ctx, rect.adjusted(NavigationBarLayout::kBackChevronWidth, 0, 0, 0),
-             button.shownText(), systemFont(font.size, font.bold), color, NSTextAlignment::Left);
+    const CGRect rect = boundsRect(button);
+    const UIColor color = button.currentTitleColor();
+    drawChevron(ctx.canvas, {rect.minX() + 8, rect.center().y}, 20, false, color, 3);
+    drawText(ctx, adjusted(rect, NavigationBarLayout::kBackChevronWidth, 0, 0, 0),
+             button.shownText(), NavigationBarLayout::kButtonFont, color, NSTextAlignment::Left);
 }
 
 // The red minus that a row shows in edit mode.
 void drawRemoveControl(PaintContext& ctx, UIButton& button) {
-    const QRectF rect = boundsRect(button);
-    const QPointF centre(rect.left() + 22, rect.center().y());
-    QPainter& p = ctx.painter;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 59, 48));
-    p.drawEllipse(centre, 11, 11);
-    p.fillRect(QRectF(centre.x() - 6, centre.y() - 1.25, 12, 2.5), Qt::white);
+    const CGRect rect = boundsRect(button);
+    const CGPoint centre{rect.minX() + 22, rect.center().y};
+    ctx.canvas.drawEllipse(centre, 11, 11, {rgb(255, 59, 48), {}});
+    ctx.canvas.fillRect(CGRectMake(centre.x - 6, centre.y - 1.25, 12, 2.5), UIColor::whiteColor());
 }
 
 // The image and the title side by side, centred together.
 void drawImageAndTitle(PaintContext& ctx, UIButton& button) {
-    const QRectF rect = boundsRect(button);
+    const CGRect rect = boundsRect(button);
     const auto image = button.currentImage();
     const std::string title = button.currentTitle().value_or("");
     // The title label carries the title's font, as the interface file or the app set it.
     const auto& label = button.titleLabel();
-    const QFont font = systemFont(label->fontSize(), label->isBold());
-    const double titleWidth = title.empty() ? 0
-                                            : ctx.texts
-                                                  .layout(QString::fromStdString(title), font,
-                                                          rect.width(), 1, NSTextAlignment::Left)
-                                                  .size()
-                                                  .width();
+    const FontSpec font{label->fontSize(), label->isBold()};
+    const double titleWidth =
+        title.empty()
+            ? 0
+            : ctx.canvas.textSize({title, font, rect.width(), 1, NSTextAlignment::Left}).width;
     const double imageWidth = image ? image->size().width : 0;
-    double x = image ? rect.center().x() - std::min(rect.width(), imageWidth + titleWidth) / 2
-                     : rect.left();
+    double x =
+        image ? rect.center().x - std::min(rect.width(), imageWidth + titleWidth) / 2 : rect.minX();
     if (image) {
         const bool system = button.buttonType() == UIButtonType::System;
-        drawImageCentred(ctx,
-                         QRectF(x, rect.top(), std::min(imageWidth, rect.width()), rect.height()),
-                         *image, imageTint(*image, system, button.tintColor()));
+        drawImageCentred(
+            ctx, CGRectMake(x, rect.minY(), std::min(imageWidth, rect.width()), rect.height()),
+            *image, imageTint(*image, system, button.tintColor()));
         x += imageWidth;
     }
-    drawText(ctx, QRectF(x, rect.top(), rect.right() - x, rect.height()), title, font,
-             toQColor(button.currentTitleColor()),
-             image ? NSTextAlignment::Left : NSTextAlignment::Center);
+    drawText(ctx, CGRectMake(x, rect.minY(), rect.maxX() - x, rect.height()), title, font,
+             button.currentTitleColor(), image ? NSTextAlignment::Left : NSTextAlignment::Center);
 }
 
 void buttonContent(PaintContext& ctx, UIView& view) {
@@ -132,12 +125,12 @@ void buttonContent(PaintContext& ctx, UIView& view) {
     if (!button) {
         return;
     }
-    QPainter& p = ctx.painter;
-    p.save();
+    Canvas& canvas = ctx.canvas;
+    canvas.save();
     if (!button->isEnabled()) {
-        p.setOpacity(p.opacity() * 0.35);
+        canvas.multiplyOpacity(0.35);
     } else if (button->isHighlighted()) {
-        p.setOpacity(p.opacity() * 0.3);
+        canvas.multiplyOpacity(0.3);
     }
     if (auto* back = dynamic_cast<UINavigationBackButton*>(button)) {
         drawBackButton(ctx, *back);
@@ -146,7 +139,7 @@ void buttonContent(PaintContext& ctx, UIView& view) {
     } else {
         drawImageAndTitle(ctx, *button);
     }
-    p.restore();
+    canvas.restore();
 }
 
 bool inSearchBar(const UIView& view) {
@@ -158,38 +151,47 @@ bool inSearchBar(const UIView& view) {
     return false;
 }
 
-void drawMagnifier(QPainter& p, QPointF centre, const QColor& color) {
-    p.setPen(QPen(color, 1.6));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(centre + QPointF(-1.5, -1.5), 4.5, 4.5);
-    p.drawLine(centre + QPointF(1.8, 1.8), centre + QPointF(5.5, 5.5));
+void drawMagnifier(Canvas& canvas, CGPoint centre, const UIColor& color) {
+    const Stroke stroke{color, 1.6};
+    canvas.drawEllipse({centre.x - 1.5, centre.y - 1.5}, 4.5, 4.5, {std::nullopt, stroke});
+    canvas.drawLine({centre.x + 1.8, centre.y + 1.8}, {centre.x + 5.5, centre.y + 5.5}, stroke);
 }
 
 // A rounded or framed field fills itself (white unless it has a colour); a borderless field
 // shows only its background colour, so its text reads on whatever lies beneath.
-void drawFieldBorder(QPainter& p, const UITextField& field, const QRectF& rect, bool search) {
-    const QRectF edge = rect.adjusted(0.5, 0.5, -0.5, -0.5);
+void drawFieldBorder(Canvas& canvas, const UITextField& field, const CGRect& rect, bool search) {
+    const CGRect edge = adjusted(rect, 0.5, 0.5, -0.5, -0.5);
     const auto fill = field.backgroundColor();
+    const UIColor inside = fill.value_or(UIColor::whiteColor());
     switch (field.borderStyle()) {
     case UITextBorderStyle::None:
         if (fill && fill->alpha > 0) {
-            p.fillRect(rect, toQColor(*fill));
+            canvas.fillRect(rect, *fill);
         }
         return;
     case UITextBorderStyle::RoundedRect:
-        p.setPen(search ? QPen(Qt::NoPen) : QPen(QColor(204, 204, 209), 1));
-        p.setBrush(toQColor(fill.value_or(UIColor::whiteColor())));
-        p.drawRoundedRect(edge, 6, 6);
+        canvas.drawRoundedRect(
+            edge, 6,
+            {inside, search ? std::nullopt : std::optional<Stroke>(Stroke{rgb(204, 204, 209), 1})});
         return;
     case UITextBorderStyle::Line:
     case UITextBorderStyle::Bezel:
-        p.setPen(QPen(field.borderStyle() == UITextBorderStyle::Line ? QColor(Qt::black)
-                                                                     : QColor(142, 142, 147),
-                      1));
-        p.setBrush(toQColor(fill.value_or(UIColor::whiteColor())));
-        p.drawRect(edge);
+        canvas.drawRect(edge, {inside, Stroke{field.borderStyle() == UITextBorderStyle::Line
+                                                  ? UIColor::blackColor()
+                                                  : rgb(142, 142, 147),
+                                              1}});
         return;
     }
+}
+
+// A secure field shows one bullet per character it holds.
+std::string bullets(std::string_view text) {
+    std::string shown;
+    for (std::size_t pos = 0; pos < text.size();) {
+        decodeUtf8(text, pos);
+        shown += "\u2022";
+    }
+    return shown;
 }
 
 void textFieldContent(PaintContext& ctx, UIView& view) {
@@ -197,28 +199,24 @@ void textFieldContent(PaintContext& ctx, UIView& view) {
     if (!field) {
         return;
     }
-    QPainter& p = ctx.painter;
-    const QRectF rect = boundsRect(view);
+    const CGRect rect = boundsRect(view);
     const bool search = inSearchBar(view);
-    drawFieldBorder(p, *field, rect, search);
-    const QRectF textRect = textFieldTextRect(view);
+    drawFieldBorder(ctx.canvas, *field, rect, search);
+    const CGRect textRect = textFieldTextRect(view);
     if (search) {
-        drawMagnifier(p, {rect.left() + 14, rect.center().y()}, QColor(142, 142, 147));
+        drawMagnifier(ctx.canvas, {rect.minX() + 14, rect.center().y}, rgb(142, 142, 147));
     }
     if (ctx.fieldOverlayShown && field->isFirstResponder()) {
         return; // the live line edit shows the text, cursor and selection
     }
-    const QFont font = systemFont(field->fontSize());
+    const FontSpec font{field->fontSize()};
     if (field->text().empty()) {
         drawText(ctx, textRect, field->placeholder().value_or(""), font, placeholderColor(),
                  field->textAlignment());
         return;
     }
-    std::string shown = field->text();
-    if (field->isSecureTextEntry()) {
-        shown = QString(QString::fromStdString(shown).toUcs4().size(), QChar(0x2022)).toStdString();
-    }
-    drawText(ctx, textRect, shown, font, toQColor(field->textColor()), field->textAlignment());
+    const std::string shown = field->isSecureTextEntry() ? bullets(field->text()) : field->text();
+    drawText(ctx, textRect, shown, font, field->textColor(), field->textAlignment());
 }
 
 void sliderContent(PaintContext& ctx, UIView& view) {
@@ -226,36 +224,31 @@ void sliderContent(PaintContext& ctx, UIView& view) {
     if (!slider) {
         return;
     }
-    QPainter& p = ctx.painter;
-    const QRectF rect = boundsRect(view);
-    const double y = rect.center().y();
+    Canvas& canvas = ctx.canvas;
+    const CGRect rect = boundsRect(view);
+    const double y = rect.center().y;
     const double left = slider->xForValue(slider->minimumValue());
     const double right = slider->xForValue(slider->maximumValue());
     const double thumb = slider->xForValue(slider->value());
-    p.save();
+    canvas.save();
     if (!slider->isEnabled()) {
-        p.setOpacity(p.opacity() * 0.35);
+        canvas.multiplyOpacity(0.35);
     }
-    p.setPen(Qt::NoPen);
-    p.setBrush(toQColor(view.tintColor()));
-    p.drawRoundedRect(QRectF(left, y - 1, thumb - left, 2), 1, 1);
-    p.setBrush(QColor(183, 183, 183));
-    p.drawRoundedRect(QRectF(thumb, y - 1, right - thumb, 2), 1, 1);
-    p.setPen(QPen(QColor(0, 0, 0, 40), 1));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(thumb, y), 13, 13);
-    p.restore();
+    canvas.drawRoundedRect(CGRectMake(left, y - 1, thumb - left, 2), 1, {view.tintColor(), {}});
+    canvas.drawRoundedRect(CGRectMake(thumb, y - 1, right - thumb, 2), 1, {rgb(183, 183, 183), {}});
+    canvas.drawEllipse({thumb, y}, 13, 13, {UIColor::whiteColor(), Stroke{rgb(0, 0, 0, 40), 1}});
+    canvas.restore();
 }
 } // namespace
 
-QRectF textFieldTextRect(const UIView& field) {
-    const QRectF rect = boundsRect(field);
+CGRect textFieldTextRect(const UIView& field) {
+    const CGRect rect = boundsRect(field);
     const double left = inSearchBar(field) ? kSearchIconWidth + kFieldInset : kFieldInset;
-    return rect.adjusted(left, 0, -kFieldInset, 0);
+    return adjusted(rect, left, 0, -kFieldInset, 0);
 }
 
-QColor placeholderColor() {
-    return {179, 179, 185};
+UIColor placeholderColor() {
+    return rgb(179, 179, 185);
 }
 
 std::optional<UIColor> imageTint(const UIImage& image, bool systemControl, const UIColor& tint) {

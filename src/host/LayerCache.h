@@ -1,8 +1,8 @@
 #pragma once
 
+#include "host/Canvas.h"
 #include "platform/Geometry.h"
 
-#include <QImage>
 #include <map>
 #include <memory>
 
@@ -14,17 +14,17 @@ class UIView;
 class LayerCache {
   public:
     // Transparent device pixels around each picture: drawn rotated with smooth sampling, its
-    // edges then fade out as antialiased edges would, without the raster engine's slow
-    // antialiased image path.
+    // edges then fade out as antialiased edges would, without a back end's slow antialiased
+    // image path.
     static constexpr int kMarginPixels = 1;
 
     // The picture of the view at this device scale, if this content has one.
-    const QImage* find(const UIView& view, double scale) const;
-    // A new, transparent picture of the view's bounds and the margin at this device scale, to
-    // paint into (the bounds start at the margin).
-    QImage& make(const UIView& view, double scale);
+    const CanvasPicture* find(const UIView& view, double scale) const;
+    // A new, transparent picture of the view's bounds and the margin at this device scale, made
+    // by the canvas, to paint into (the bounds start at the margin).
+    CanvasPicture& make(const UIView& view, double scale, Canvas& canvas);
     // Where a picture goes, in the view's coordinates: its bounds and the margin.
-    static QRectF pictureRect(const UIView& view, double scale);
+    static CGRect pictureRect(const UIView& view, double scale);
     // After a frame: forgets the pictures it did not draw.
     void endFrame();
     // The platform may have changed: no picture can be reused.
@@ -38,7 +38,7 @@ class LayerCache {
         std::weak_ptr<const UIView> view;
         double scale = 0;
         CGSize size;
-        QImage image;
+        std::unique_ptr<CanvasPicture> picture;
         mutable bool used = false;
     };
     std::map<const UIView*, Layer> layers_;

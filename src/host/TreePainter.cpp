@@ -1,29 +1,26 @@
-#include "host-qt/TreePainter.h"
+#include "host/TreePainter.h"
 
-#include "host-qt/ViewLooks.h"
+#include "host/PixelRegion.h"
 #include "platform/animation/ScrollPhysics.h"
 #include "platform/application/UIApplication.h"
 #include "platform/controllers/UINavigationBar.h"
 #include "platform/controllers/UINavigationController.h"
 
-#include <QRegion>
-#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 // Rotates (or otherwise transforms) about the view's centre, as a layer with its anchor in the
 // middle does.
-void applyLayerTransform(QPainter& painter, const UIView& view, double now) {
+void applyLayerTransform(Canvas& canvas, const UIView& view, double now) {
     const CATransform3D t = view.layer().presentationTransform(now);
     if (CATransform3DIsIdentity(t)) {
         return;
     }
     const CGPoint centre{view.bounds().width() / 2, view.bounds().height() / 2};
-    painter.translate(centre.x, centre.y);
-    painter.setTransform(
-        QTransform(t.at(0, 0), t.at(0, 1), t.at(1, 0), t.at(1, 1), t.at(3, 0), t.at(3, 1)), true);
-    painter.translate(-centre.x, -centre.y);
+    canvas.translate(centre.x, centre.y);
+    canvas.concat({t.at(0, 0), t.at(0, 1), t.at(1, 0), t.at(1, 1), t.at(3, 0), t.at(3, 1)});
+    canvas.translate(-centre.x, -centre.y);
 }
 
 // A clip under a rotation is a mask, costly each frame; it is skipped when nothing inside
@@ -52,8 +49,8 @@ bool needsClip(const UIView& view, double now) {
 // together cover the whole view: its own background would be painted over, so it is skipped.
 bool coveredBySubviews(const UIView& view, double now) {
     const CGRect b = view.bounds();
-    QRegion uncovered(QRect(0, 0, static_cast<int>(std::ceil(b.width())),
-                            static_cast<int>(std::ceil(b.height()))));
+    PixelRegion uncovered(static_cast<int>(std::ceil(b.width())),
+                          static_cast<int>(std::ceil(b.height())));
     for (const auto& sub : view.subviews()) {
         const auto& colour = sub->backgroundColor();
         const ViewLook* look = lookForKind(sub->kind());
@@ -67,9 +64,7 @@ bool coveredBySubviews(const UIView& view, double now) {
         const int top = static_cast<int>(std::ceil(f.minY() - b.minY()));
         const int right = static_cast<int>(std::floor(f.maxX() - b.minX()));
         const int bottom = static_cast<int>(std::floor(f.maxY() - b.minY()));
-        if (right > left && bottom > top) {
-            uncovered -= QRect(left, top, right - left, bottom - top);
-        }
+        uncovered.subtract(left, top, right, bottom);
     }
     return uncovered.isEmpty();
 }
@@ -90,31 +85,27 @@ bool drawnAsLayer(const UIView& view) {
 }
 
 // Rounded, so that a rotation (cos² + sin² off by an ulp) does not count as another scale.
-double deviceScale(const QPainter& painter) {
-    const QTransform t = painter.deviceTransform();
-    return std::round(std::hypot(t.m11(), t.m12()) * 1024) / 1024;
+double deviceScale(const Canvas& canvas) {
+    const Affine t = canvas.deviceTransform();
+    return std::round(std::hypot(t.a, t.b) * 1024) / 1024;
 }
 } // namespace
 
-void TreePainter::paint(QPainter& painter, double now, bool fieldOverlayShown, bool onlyTimeMoved) {
+void TreePainter::paint(Canvas& canvas, CGSize surface, double now, bool fieldOverlayShown,
+                        bool onlyTimeMoved) {
     if (!onlyTimeMoved) {
         layers_.clear();
     }
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                           QPainter::TextAntialiasing);
-    PaintContext ctx{painter, now, images_, texts_, fieldOverlayShown};
+    PaintContext ctx{canvas, now, fieldOverlayShown};
     const auto app = UIApplication::sharedApplication();
     // Copy: a window list that changes while painting must not pull the vector away.
     const auto windows = app->windows();
-    const QPaintDevice* device = painter.device();
-    const double ratio = device->devicePixelRatio();
     const std::shared_ptr<UIWindow> bottom = windows.empty() ? nullptr : windows.front();
     const bool bottomIsOpaque =
         bottom && ((bottom->backgroundColor() && bottom->backgroundColor()->alpha >= 1) ||
                    coveredBySubviews(*bottom, now));
     if (!bottomIsOpaque) {
-        painter.fillRect(QRectF(0, 0, device->width() / ratio, device->height() / ratio),
-                         Qt::white);
+        canvas.fillRect(CGRectMake(0, 0, surface.width, surface.height), UIColor::whiteColor());
     }
     for (const auto& window : windows) {
         paintView(ctx, *window);
@@ -122,8 +113,7 @@ void TreePainter::paint(QPainter& painter, double now, bool fieldOverlayShown, b
             paintStatusBar(ctx, window->bounds().width());
         }
     }
-    images_.endFrame();
-    texts_.endFrame();
+    canvas.endFrame();
     layers_.endFrame();
 }
 
@@ -131,22 +121,22 @@ void TreePainter::paintView(PaintContext& ctx, UIView& view) {
     if (view.isHidden() || view.alpha() < 0.01) {
         return;
     }
-    QPainter& p = ctx.painter;
-    p.save();
-    p.translate(view.frame().minX(), view.frame().minY());
-    applyLayerTransform(p, view, ctx.now);
-    p.setOpacity(p.opacity() * std::clamp(view.alpha(), 0.0, 1.0));
+    Canvas& canvas = ctx.canvas;
+    canvas.save();
+    canvas.translate(view.frame().minX(), view.frame().minY());
+    applyLayerTransform(canvas, view, ctx.now);
+    canvas.multiplyOpacity(std::clamp(view.alpha(), 0.0, 1.0));
     if (drawnAsLayer(view)) {
         paintLayer(ctx, view);
     } else {
         paintContents(ctx, view);
     }
-    p.restore();
+    canvas.restore();
 }
 
 // The view in its own coordinates: background, look, subviews (clipped if need be), overlay.
 void TreePainter::paintContents(PaintContext& ctx, UIView& view) {
-    QPainter& p = ctx.painter;
+    Canvas& canvas = ctx.canvas;
     const ViewLook* look = lookForKind(view.kind());
     const auto& colour = view.backgroundColor();
     if ((!look || !look->ownBackground) && colour && colour->alpha > 0 &&
@@ -157,13 +147,13 @@ void TreePainter::paintContents(PaintContext& ctx, UIView& view) {
         look->content(ctx, view);
     }
     if (!view.subviews().empty()) {
-        p.save();
+        canvas.save();
         if (needsClip(view, ctx.now)) {
-            p.setClipRect(boundsRect(view), Qt::IntersectClip);
+            canvas.clipRect(boundsRect(view));
         }
-        p.translate(-view.bounds().minX(), -view.bounds().minY());
+        canvas.translate(-view.bounds().minX(), -view.bounds().minY());
         paintSubviews(ctx, view);
-        p.restore();
+        canvas.restore();
     }
     if (look && look->overlay) {
         look->overlay(ctx, view);
@@ -171,22 +161,20 @@ void TreePainter::paintContents(PaintContext& ctx, UIView& view) {
 }
 
 void TreePainter::paintLayer(PaintContext& ctx, UIView& view) {
-    const double scale = deviceScale(ctx.painter);
-    const QRectF place = LayerCache::pictureRect(view, scale);
-    const QImage* picture = layers_.find(view, scale);
+    const double scale = deviceScale(ctx.canvas);
+    const CGRect place = LayerCache::pictureRect(view, scale);
+    const CanvasPicture* picture = layers_.find(view, scale);
     if (!picture) {
-        QImage& made = layers_.make(view, scale);
-        QPainter layerPainter(&made);
-        layerPainter.setRenderHints(ctx.painter.renderHints());
-        layerPainter.translate(-place.topLeft());
-        PaintContext layerCtx{layerPainter, ctx.now, images_, texts_, ctx.fieldOverlayShown};
-        paintContents(layerCtx, view);
+        CanvasPicture& made = layers_.make(view, scale, ctx.canvas);
+        {
+            const auto inside = ctx.canvas.paintInto(made);
+            inside->translate(-place.minX(), -place.minY());
+            PaintContext layerCtx{*inside, ctx.now, ctx.fieldOverlayShown};
+            paintContents(layerCtx, view);
+        }
         picture = &made;
     }
-    ctx.painter.save();
-    ctx.painter.setRenderHint(QPainter::Antialiasing, false);
-    blitImage(ctx.painter, place, *picture);
-    ctx.painter.restore();
+    ctx.canvas.drawPicture(place, *picture);
 }
 
 void TreePainter::paintSubviews(PaintContext& ctx, UIView& view) {
@@ -226,11 +214,11 @@ void TreePainter::paintBarCrossFade(PaintContext& ctx, UINavigationBar& bar) {
                                             UINavigationController::kTransitionDuration);
     const double shift = bar.bounds().width() / 3 * (change.push ? 1 : -1);
     auto faded = [&](UIView& view, double opacity, double dx) {
-        ctx.painter.save();
-        ctx.painter.setOpacity(ctx.painter.opacity() * opacity);
-        ctx.painter.translate(dx, 0);
+        ctx.canvas.save();
+        ctx.canvas.multiplyOpacity(opacity);
+        ctx.canvas.translate(dx, 0);
         paintView(ctx, view);
-        ctx.painter.restore();
+        ctx.canvas.restore();
     };
     for (const auto& view : change.leaving) {
         faded(*view, 1 - e, -shift * e);
@@ -250,10 +238,10 @@ void TreePainter::paintSlide(PaintContext& ctx, UINavigationController& nav, UIV
                                             UINavigationController::kTransitionDuration);
     const auto from = transition.from.lock();
     auto shifted = [&](UIView& view, double dx) {
-        ctx.painter.save();
-        ctx.painter.translate(dx, 0);
+        ctx.canvas.save();
+        ctx.canvas.translate(dx, 0);
         paintView(ctx, view);
-        ctx.painter.restore();
+        ctx.canvas.restore();
     };
     if (transition.push) {
         if (from) {

@@ -1,28 +1,20 @@
 #pragma once
 
+#include "host/Canvas.h"
 #include "platform/UIColor.h"
-#include "platform/text/TextMeasurement.h"
 #include "platform/views/UIView.h"
 
-#include <QColor>
-#include <QFont>
-#include <QPainter>
-#include <QRectF>
 #include <map>
+#include <optional>
 #include <string>
 
-class ImageCache;
-class TextCache;
 class UIImage;
 
-// What a look draws with: the painter (in the view's own coordinates), the media time of the
-// frame, the images and texts kept between frames, and whether a live line edit shows the
-// focused field.
+// What a look draws with: the canvas (in the view's own coordinates), the media time of the
+// frame, and whether a live text input shows the focused field.
 struct PaintContext {
-    QPainter& painter;
+    Canvas& canvas;
     double now;
-    ImageCache& images;
-    TextCache& texts;
     bool fieldOverlayShown;
 };
 
@@ -51,33 +43,33 @@ void addPickerLooks(LookTable& table);
 void paintStatusBar(PaintContext& ctx, double width);
 
 // Drawing helpers shared by the looks.
-QColor toQColor(const UIColor& color);
-QFont systemFont(double size, bool bold = false);
-// The width of one line in the system font, as drawText sets it: the platform's text measure.
-CGFloat measuredTextWidth(std::string_view text, FontSpec font);
-QRectF boundsRect(const UIView& view);
+// A colour from 8-bit channels.
+UIColor rgb(int red, int green, int blue, int alpha = 255);
+CGRect boundsRect(const UIView& view);
+// The rectangle with its edges moved: left and top by the first two, right and bottom by the
+// last two.
+CGRect adjusted(const CGRect& rect, double left, double top, double right, double bottom);
+// The overlap of two rectangles; empty when they do not overlap.
+CGRect overlap(const CGRect& a, const CGRect& b);
 void fillBackground(PaintContext& ctx, const UIView& view);
 // One line elided at the end, or wrapped when lines is not 1; vertically centred.
-void drawText(PaintContext& ctx, const QRectF& rect, const std::string& text, const QFont& font,
-              const QColor& color, NSTextAlignment alignment, long lines = 1);
-// A ready image into a rect. The raster engine hands any image draw taller than about 96
-// device rows to its thread pool in 64-row pieces; for the many small draws of a frame that
-// costs more than it gains, and on a busy machine the frame waits for the pool. So a tall image
-// is drawn in bands of 64 device rows, each one piece on this thread.
-void blitImage(QPainter& painter, const QRectF& target, const QImage& image);
+void drawText(PaintContext& ctx, const CGRect& rect, const std::string& text, FontSpec font,
+              const UIColor& color, NSTextAlignment alignment, long lines = 1);
 // Part of an image (in its pixels) into a rect, in its own colours or as a shape in the tint.
-void drawImage(PaintContext& ctx, const QRectF& target, const UIImage& image, const QRectF& source,
+void drawImage(PaintContext& ctx, const CGRect& target, const UIImage& image, const CGRect& source,
                const std::optional<UIColor>& tint);
 // A whole image at its point size centred in rect (shrunk to fit).
-void drawImageCentred(PaintContext& ctx, const QRectF& rect, const UIImage& image,
+void drawImageCentred(PaintContext& ctx, const CGRect& rect, const UIImage& image,
                       const std::optional<UIColor>& tint);
 // The colour an image is drawn in on a control: none (its own colours) when it is always
 // original, the tint when it is a template, and for automatic mode the tint on system controls.
 std::optional<UIColor> imageTint(const UIImage& image, bool systemControl, const UIColor& tint);
 // Where a text field shows its text, in its own coordinates: inset from its rounded edge, and
-// past the magnifier in a search bar. The live line edit puts its text there too.
-QRectF textFieldTextRect(const UIView& field);
-QColor placeholderColor();
+// past the magnifier in a search bar. The live text input puts its text there too.
+CGRect textFieldTextRect(const UIView& field);
+UIColor placeholderColor();
 // A thin chevron pointing right (">") or left ("<") centred at the point.
-void drawChevron(QPainter& painter, QPointF centre, double height, bool right, const QColor& color,
+void drawChevron(Canvas& canvas, CGPoint centre, double height, bool right, const UIColor& color,
                  double width = 2);
+// A size scaled to fit inside (or, expanding, to cover) the bounds, keeping its proportions.
+CGSize scaledToFit(CGSize size, CGSize bounds, bool expanding = false);

@@ -1,13 +1,13 @@
 // Looks of the date picker: each wheel's titles, dimmer away from the middle band, and the
 // band's two hairlines across the wheels.
-#include "host-qt/ViewLooks.h"
+#include "host/ViewLooks.h"
 #include "platform/views/UIPickerWheel.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-const QColor kBandLine(200, 199, 204);
+const UIColor kBandLine = rgb(200, 199, 204);
 
 void wheelContent(PaintContext& ctx, UIView& view) {
     auto* wheel = dynamic_cast<UIPickerWheel*>(&view);
@@ -21,27 +21,27 @@ void wheelContent(PaintContext& ctx, UIView& view) {
     const long first = std::max(0L, static_cast<long>(std::floor(b.minY() / row)));
     const long last =
         std::min(static_cast<long>(titles.size()) - 1, static_cast<long>(b.maxY() / row));
-    QPainter& p = ctx.painter;
+    Canvas& canvas = ctx.canvas;
     for (long r = first; r <= last; ++r) {
         const CGFloat top = static_cast<CGFloat>(r) * row - b.minY();
         const double away = std::abs(top + row / 2 - middle) / std::max<CGFloat>(middle, 1);
         const bool centred = std::abs(top + row / 2 - middle) < row / 2;
-        p.save();
-        p.setOpacity(p.opacity() * std::clamp(1 - away * 0.7, 0.15, 1.0));
-        drawText(ctx, QRectF(4, top, b.width() - 8, row), titles[static_cast<std::size_t>(r)],
-                 systemFont(centred ? 21 : 19), centred ? Qt::black : QColor(120, 120, 120),
+        canvas.save();
+        canvas.multiplyOpacity(std::clamp(1 - away * 0.7, 0.15, 1.0));
+        drawText(ctx, CGRectMake(4, top, b.width() - 8, row), titles[static_cast<std::size_t>(r)],
+                 {centred ? 21.0 : 19.0}, centred ? UIColor::blackColor() : rgb(120, 120, 120),
                  NSTextAlignment::Center);
-        p.restore();
+        canvas.restore();
     }
 }
 
 void pickerOverlay(PaintContext& ctx, UIView& view) {
-    const QRectF rect = boundsRect(view);
-    const double top = rect.center().y() - UIPickerWheel::kRowHeight / 2;
-    ctx.painter.setPen(QPen(kBandLine, 0.5));
-    ctx.painter.drawLine(QPointF(0, top), QPointF(rect.right(), top));
-    ctx.painter.drawLine(QPointF(0, top + UIPickerWheel::kRowHeight),
-                         QPointF(rect.right(), top + UIPickerWheel::kRowHeight));
+    const CGRect rect = boundsRect(view);
+    const double top = rect.center().y - UIPickerWheel::kRowHeight / 2;
+    const Stroke line{kBandLine, 0.5};
+    ctx.canvas.drawLine({0, top}, {rect.maxX(), top}, line);
+    ctx.canvas.drawLine({0, top + UIPickerWheel::kRowHeight},
+                        {rect.maxX(), top + UIPickerWheel::kRowHeight}, line);
 }
 } // namespace
 

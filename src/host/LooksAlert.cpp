@@ -1,16 +1,14 @@
 // The alert box: rounded, with hairlines above its buttons. The dimming is its window's own
 // background colour.
-#include "host-qt/ViewLooks.h"
+#include "host/ViewLooks.h"
 #include "platform/application/UIAlertView.h"
 
 namespace {
 constexpr double kCornerRadius = 13;
 
 void alertContent(PaintContext& ctx, UIView& view) {
-    QPainter& p = ctx.painter;
-    p.setPen(Qt::NoPen);
-    p.setBrush(toQColor(view.backgroundColor().value_or(UIColor::whiteColor())));
-    p.drawRoundedRect(boundsRect(view), kCornerRadius, kCornerRadius);
+    ctx.canvas.drawRoundedRect(boundsRect(view), kCornerRadius,
+                               {view.backgroundColor().value_or(UIColor::whiteColor()), {}});
 }
 
 void alertOverlay(PaintContext& ctx, UIView& view) {
@@ -19,8 +17,8 @@ void alertOverlay(PaintContext& ctx, UIView& view) {
         return;
     }
     for (const auto& button : alert->buttons()) {
-        ctx.painter.fillRect(QRectF(0, button->frame().minY(), view.bounds().width(), 0.5),
-                             QColor(0, 0, 0, 50));
+        ctx.canvas.fillRect(CGRectMake(0, button->frame().minY(), view.bounds().width(), 0.5),
+                            rgb(0, 0, 0, 50));
     }
 }
 } // namespace
