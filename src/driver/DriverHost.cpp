@@ -1,6 +1,7 @@
 // The run loop of dishfolio-driver: the app on the headless platform, driven by a script.
 #include "platform/application/UIApplicationMain.h"
 #include "platform/driver/Driver.h"
+#include "platform/text/ShortText.h"
 
 #include <cerrno>
 #include <cstring>
@@ -40,12 +41,12 @@ std::unique_ptr<ApplicationHost> makeDriverHost(int argc, char** argv, std::stri
     }
     std::error_code ignored;
     if (std::filesystem::is_directory(argv[1], ignored)) {
-        whyNot = std::string("dishfolio-driver: the script ") + argv[1] + " is a directory";
+        whyNot = "dishfolio-driver: the script " + quotedForMessage(argv[1]) + " is a directory";
         return nullptr;
     }
     auto file = std::make_unique<std::ifstream>(argv[1], std::ios::binary);
     if (!*file) {
-        whyNot = std::string("dishfolio-driver: cannot read the script ") + argv[1] + ": " +
+        whyNot = "dishfolio-driver: cannot read the script " + quotedForMessage(argv[1]) + ": " +
                  std::strerror(errno);
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include "platform/graphics/UIImage.h"
 #include "reliability/DriverTree.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -286,5 +287,77 @@ TEST(PictureLimit, AHugeDeclaredSizeCostsAtMostAPictureAtTheLimit) {
             << c.what << " (" << c.bytes.size() << " bytes)";
     }
 }
+
+// ---- Messages --------------------------------------------------------------------------------
+
+// A huge name or value in a broken interface file or a driver script: the one line that says
+// what is wrong stays a short line.
+struct HugeInMessage {
+    const char* what;
+    std::string from; // in the interface file; empty: the script is broken instead
+    std::string to;
+    std::string script;
+    std::string says; // the line starts so
+    int status = 1;
+};
+
+const std::string kMegabyte(1 << 20, '1');
+const std::string kTenMegabytes(10 << 20, 'L');
+
+const HugeInMessage kHugeInMessages[] = {
+    {"a megabyte frame value", R"(frame="16 4 343 22")", "frame=\"" + kMegabyte + "\"", "",
+     "Main.storyboard: scene \"week\": bad value \"1111"},
+    {"a megabyte class name", R"(class="WeekViewController")", "class=\"" + kMegabyte + "\"", "",
+     "Main.storyboard: scene \"week\": unknown class \"1111"},
+    {"a megabyte element name", "<tabBarItem ", "<t" + std::string(1 << 20, 'a') + " ", "",
+     "Main.storyboard: scene \"weekNavigation\": unknown element <taaa"},
+    {"a ten megabyte label to tap", "", "", "tap \"" + kTenMegabytes + "\"\n",
+     "line 1: no view labelled \"LLLL"},
+    {"a ten megabyte tab title", "", "", "tab \"" + kTenMegabytes + "\"\n",
+     "line 1: no tab \"LLLL"},
+    {"a ten megabyte command", "", "", kTenMegabytes + "\n", "line 1: unknown command \"LLLL", 2},
+};
+
+void PrintTo(const HugeInMessage& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class HugeNameInMessage : public testing::TestWithParam<HugeInMessage> {
+  protected:
+    static void SetUpTestSuite() { tree_ = new DriverTree(); }
+    static void TearDownTestSuite() {
+        delete tree_;
+        tree_ = nullptr;
+    }
+    void TearDown() override { tree_->restore("Main.storyboard"); }
+    static DriverTree* tree_;
+};
+DriverTree* HugeNameInMessage::tree_ = nullptr;
+
+TEST_P(HugeNameInMessage, IsCutInItsOneLineError) {
+    ASSERT_TRUE(tree_->ok());
+    const auto& c = GetParam();
+    if (!c.from.empty()) {
+        const fs::path file = tree_->resources() / "Main.storyboard";
+        std::string xml = readFile(file);
+        const std::size_t at = xml.find(c.from);
+        ASSERT_NE(at, std::string::npos) << "the interface file no longer holds " << c.from;
+        xml.replace(at, c.from.size(), c.to);
+        writeFile(file, xml);
+    }
+    const auto run = tree_->run(c.from.empty() ? c.script : "print\n");
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_LE(run.err.size(), 240u) << run.err.substr(0, 300);
+    EXPECT_TRUE(run.err.starts_with(c.says)) << run.err.substr(0, 300);
+    EXPECT_NE(run.err.find("\u2026"), std::string::npos) << run.err.substr(0, 300);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HugeNameInMessage, testing::ValuesIn(kHugeInMessages),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 } // namespace

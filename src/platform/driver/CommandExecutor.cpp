@@ -12,7 +12,7 @@
 #include "platform/driver/ScriptText.h"
 #include "platform/driver/TouchInput.h"
 #include "platform/driver/ViewDescription.h"
-#include "platform/text/QuotedText.h"
+#include "platform/text/ShortText.h"
 #include "platform/text/StringFormat.h"
 #include "platform/text/Utf16Range.h"
 #include "platform/views/UISlider.h"
@@ -42,7 +42,7 @@ std::string counted(long n, const std::string& one, const std::string& many) {
 std::string scopeText(const Scopes& scopes) {
     std::string text;
     for (const auto& scope : scopes) {
-        text += (text.empty() ? " in " : " / ") + quotedText(scope);
+        text += (text.empty() ? " in " : " / ") + quotedForMessage(scope);
     }
     return text;
 }
@@ -79,10 +79,10 @@ CommandExecutor::labelledView(const std::string& label, const Scopes& scopes) {
     const ViewQuery query{[&](const UIView& v) { return labelled(v, label); }, scopes, true};
     const auto found = finder_.search(query, ViewFinder::Afterwards::StayScrolled);
     if (found.empty()) {
-        return "no view labelled " + quotedText(label) + scopeText(scopes) + " on screen";
+        return "no view labelled " + quotedForMessage(label) + scopeText(scopes) + " on screen";
     }
     if (found.size() > 1) {
-        return ambiguity(found.size(), "views labelled " + quotedText(label), *found.front());
+        return ambiguity(found.size(), "views labelled " + quotedForMessage(label), *found.front());
     }
     finder_.reveal(*found.front());
     return found.front();
@@ -144,7 +144,7 @@ StepOutcome CommandExecutor::run(const TabCommand& c) {
         if (title == c.title || labelled(*tab, c.title)) {
             return failedIf(TouchInput::tapView(app_, *tab));
         }
-        titles.push_back(quotedText(title.value_or("")));
+        titles.push_back(quotedForMessage(title.value_or("")));
     }
     if (titles.empty()) {
         return failed("no tab bar on screen");
@@ -153,7 +153,7 @@ StepOutcome CommandExecutor::run(const TabCommand& c) {
     for (const auto& t : titles) {
         list += (list.empty() ? "" : ", ") + t;
     }
-    return failed("no tab " + quotedText(c.title) + "; the tabs are " + list);
+    return failed("no tab " + quotedForMessage(c.title) + "; the tabs are " + list);
 }
 
 StepOutcome CommandExecutor::run(const TapCommand& c) {
@@ -327,10 +327,12 @@ StepOutcome CommandExecutor::run(const AlertCommand& c) {
         if (button->currentTitle() == c.button) {
             return failedIf(TouchInput::tapView(app_, *button));
         }
-        titles += (titles.empty() ? "" : ", ") + quotedText(button->currentTitle().value_or(""));
+        titles +=
+            (titles.empty() ? "" : ", ") + quotedForMessage(button->currentTitle().value_or(""));
     }
-    return failed("the alert " + quotedText(alert.title().value_or("")) + " has no button " +
-                  quotedText(c.button) + "; its buttons are " + (titles.empty() ? "none" : titles));
+    return failed("the alert " + quotedForMessage(alert.title().value_or("")) + " has no button " +
+                  quotedForMessage(c.button) + "; its buttons are " +
+                  (titles.empty() ? "none" : titles));
 }
 
 StepOutcome CommandExecutor::run(const PrintCommand&) {
@@ -374,12 +376,12 @@ StepOutcome CommandExecutor::run(const ExpectCommand& c) {
                           c.scopes, true};
     const auto found = finder_.search(query, ViewFinder::Afterwards::ScrollBack);
     if (c.present && found.empty()) {
-        return failed(quotedText(c.text) + scopeText(c.scopes) + " is not on screen");
+        return failed(quotedForMessage(c.text) + scopeText(c.scopes) + " is not on screen");
     }
     if (!c.present && !found.empty()) {
         // What a sensitive field holds is not repeated, not even the script's own copy of it.
         const auto& view = *found.front();
-        const std::string what = isSensitiveField(view) ? "the text" : quotedText(c.text);
+        const std::string what = isSensitiveField(view) ? "the text" : quotedForMessage(c.text);
         return failed(what + scopeText(c.scopes) + " is on screen: " + nameOfView(view));
     }
     return done();

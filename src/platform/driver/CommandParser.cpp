@@ -2,7 +2,7 @@
 
 #include "platform/driver/ScriptText.h"
 #include "platform/text/DecimalNumber.h"
-#include "platform/text/QuotedText.h"
+#include "platform/text/ShortText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -45,7 +45,7 @@ std::optional<ParseError> readIndexPath(std::string_view name, const Args& args,
     const auto row = wholeNumber(args[1].text);
     if (!section || !row) {
         return error(name, "section and row are whole numbers from 0, not " +
-                               quotedText(args[section ? 1 : 0].text));
+                               quotedForMessage(args[section ? 1 : 0].text));
     }
     path = {*section, *row};
     return std::nullopt;
@@ -57,7 +57,7 @@ std::optional<ParseError> readPoint(std::string_view name, const Args& args, std
     const auto y = parseDecimalNumber(args[first + 1].text);
     if (!x || !y) {
         return error(name, "coordinates are numbers in points, not " +
-                               quotedText(args[first + (x ? 1 : 0)].text));
+                               quotedForMessage(args[first + (x ? 1 : 0)].text));
     }
     p = {*x, *y};
     return std::nullopt;
@@ -102,7 +102,7 @@ const std::vector<Syntax>& syntaxes() {
              if (!count || *count < 1 || *count > kMaxDeleteCount) {
                  return error("delete", "the count is a whole number from 1 to " +
                                             std::to_string(kMaxDeleteCount) + ", not " +
-                                            quotedText(a[0].text));
+                                            quotedForMessage(a[0].text));
              }
              return DeleteCommand{*count};
          }},
@@ -115,7 +115,7 @@ const std::vector<Syntax>& syntaxes() {
              if (!position) {
                  return error("caret", "the position is a whole number of characters from 0 or "
                                        "end, not " +
-                                           quotedText(a[0].text));
+                                           quotedForMessage(a[0].text));
              }
              return CaretCommand{*position};
          }},
@@ -123,8 +123,8 @@ const std::vector<Syntax>& syntaxes() {
          [](const Args& a, Scopes) -> Built {
              if (a.size() == 1) {
                  if (!isBare(a[0], "all")) {
-                     return error("select",
-                                  "select takes FROM COUNT or all, not " + quotedText(a[0].text));
+                     return error("select", "select takes FROM COUNT or all, not " +
+                                                quotedForMessage(a[0].text));
                  }
                  return SelectCommand{0, 0, true};
              }
@@ -132,7 +132,7 @@ const std::vector<Syntax>& syntaxes() {
              const auto count = wholeNumber(a[1].text);
              if (!from || !count) {
                  return error("select", "FROM and COUNT are whole numbers of characters, not " +
-                                            quotedText(a[from ? 1 : 0].text));
+                                            quotedForMessage(a[from ? 1 : 0].text));
              }
              return SelectCommand{*from, *count, false};
          }},
@@ -149,7 +149,7 @@ const std::vector<Syntax>& syntaxes() {
                  const auto v = parseDecimalNumber(a[1].text);
                  if (!v || std::abs(*v) > std::numeric_limits<float>::max()) {
                      return error("slide", "the value is a number, max or min, not " +
-                                               quotedText(a[1].text));
+                                               quotedForMessage(a[1].text));
                  }
                  c.value = static_cast<float>(*v);
              }
@@ -183,7 +183,7 @@ const std::vector<Syntax>& syntaxes() {
              const auto seconds = parseDecimalNumber(a[0].text);
              if (!seconds || *seconds < 0) {
                  return error("wait", "the time is a number of seconds from 0, not " +
-                                          quotedText(a[0].text));
+                                          quotedForMessage(a[0].text));
              }
              return WaitCommand{*seconds};
          }},
@@ -244,10 +244,10 @@ std::variant<Scopes, ParseError> scopeList(const Syntax& syntax, Args::const_ite
     for (auto it = begin; it != end; ++it) {
         const bool separator = isBare(*it, "/");
         if (wantScope == separator) {
-            return error(syntax.name, separator
-                                          ? "a container label is missing before /"
-                                          : "container labels are separated by / (" +
-                                                quotedText(it->text) + " follows another label)");
+            return error(syntax.name, separator ? "a container label is missing before /"
+                                                : "container labels are separated by / (" +
+                                                      quotedForMessage(it->text) +
+                                                      " follows another label)");
         }
         if (!separator) {
             scopes.push_back(it->text);
@@ -281,10 +281,8 @@ ParsedLine parseScriptLine(std::string_view line) {
     const auto syntax =
         std::find_if(table.begin(), table.end(), [&](const Syntax& s) { return s.name == name; });
     if (syntax == table.end()) {
-        // A long run of garbage is not worth echoing whole.
-        const std::string shown =
-            name.size() > 40 ? quotedText(name.substr(0, 40)) + "..." : quotedText(name);
-        return ParseError{"unknown command " + shown + " (help lists the commands)"};
+        return ParseError{"unknown command " + quotedForMessage(name) +
+                          " (help lists the commands)"};
     }
     const Args all(split.words.begin() + 1, split.words.end());
     Args args = all;

@@ -2,7 +2,7 @@
 
 #include "platform/application/UIAlertView.h"
 #include "platform/driver/ViewDescription.h"
-#include "platform/text/QuotedText.h"
+#include "platform/text/ShortText.h"
 #include "platform/views/UIControl.h"
 
 #include <algorithm>
@@ -39,7 +39,8 @@ std::optional<std::string> whyTouchMisses(UIApplication& app, const UIView& targ
     }
     if (target.window() != window.get()) {
         if (const auto* alert = alertIn(*window)) {
-            return name + " is covered by the alert " + quotedText(alert->title().value_or(""));
+            return name + " is covered by the alert " +
+                   quotedForMessage(alert->title().value_or(""));
         }
         return name + " is covered by another window";
     }

@@ -3,6 +3,7 @@
 #include "platform/accessibility/AccessibilityDescription.h"
 #include "platform/animation/CAMediaTiming.h"
 #include "platform/text/QuotedText.h"
+#include "platform/text/ShortText.h"
 #include "platform/views/UITextField.h"
 
 namespace {
@@ -58,9 +59,9 @@ std::string nameOfView(const UIView& view) {
     const auto d = describeForAccessibility(view);
     std::string name = view.kind();
     if (!d.name.empty()) {
-        name += " " + quotedText(d.name);
+        name += " " + quotedForMessage(d.name);
     } else if (d.shownText && !d.states.sensitive) {
-        name += " " + quotedText(*d.shownText);
+        name += " " + quotedForMessage(*d.shownText);
     }
     return name;
 }

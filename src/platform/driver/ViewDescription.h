@@ -4,8 +4,8 @@
 
 #include <string>
 
-// How the driver names a view: its kind and, in quotes, what a person calls it.
-// `button "Delete"`, `label "Omelette"`, `image "Omelette"`, `view`.
+// How the driver's messages name a view: its kind and, in quotes, what a person calls it, cut
+// to a readable length. `button "Delete"`, `label "Omelette"`, `image "Omelette"`, `view`.
 std::string nameOfView(const UIView& view);
 
 // One line of the screen print, read from the view's accessibility description: kind, name,

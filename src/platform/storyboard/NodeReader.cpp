@@ -76,7 +76,7 @@ std::vector<pugi::xml_node> NodeReader::childElements() const {
 
 void NodeReader::unknownChild(pugi::xml_node child) const {
     diagnostics_.fail(lines_.lineAt(child.offset_debug()),
-                      "unknown element <" + std::string(child.name()) + "> inside <" +
+                      "unknown element " + elementTag(child.name()) + " inside <" +
                           std::string(name()) + ">");
 }
 

@@ -18,5 +18,8 @@ struct StoryboardDiagnostics {
     [[noreturn]] void fail(int line, std::string_view what) const;
 };
 
-// "name" with its quotes, as every message shows names, escaped as in driver scripts.
+// "name" with its quotes, as every message shows names, escaped as in driver scripts and cut
+// to a readable length ("a long nam"…).
 std::string quoted(std::string_view name);
+// <name> as messages show an element the loader does not know, cut as names are.
+std::string elementTag(std::string_view name);

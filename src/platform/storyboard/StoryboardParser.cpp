@@ -197,7 +197,7 @@ StoryboardDocument parseStoryboard(std::string_view xml, const std::string& file
     }
     NodeReader reader(root, diagnostics, lines);
     if (reader.name() != "storyboard") {
-        reader.fail("the root element is <" + std::string(reader.name()) + ">, not <storyboard>");
+        reader.fail("the root element is " + elementTag(reader.name()) + ", not <storyboard>");
     }
 
     StoryboardDocument document;
