@@ -20,3 +20,5 @@ FuzzFinding fuzzTextRange(const std::uint8_t* data, std::size_t size);
 FuzzFinding fuzzMatching(const std::uint8_t* data, std::size_t size);
 // The driver's script parser on arbitrary scripts, line by line.
 FuzzFinding fuzzScriptLine(const std::uint8_t* data, std::size_t size);
+// The edit a line edit made, found from its text before and after, on arbitrary UTF-16.
+FuzzFinding fuzzLineEdit(const std::uint8_t* data, std::size_t size);

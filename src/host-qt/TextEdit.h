@@ -12,7 +12,5 @@ struct TextEdit {
     friend bool operator==(const TextEdit&, const TextEdit&) = default;
 };
 
-// The smallest edit that turns `before` into `after` (common prefix and suffix kept), widened
-// so that it never splits a surrogate pair. `cursor` is where the cursor stands in `after`: it
-// decides which of two equally small edits was made (typing "a" into "aa" at the start).
+// The edit between the line edit's texts before and after, as utf16EditBetween finds it.
 TextEdit textEditBetween(const QString& before, const QString& after, qsizetype cursor);

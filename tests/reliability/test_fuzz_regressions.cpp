@@ -18,7 +18,7 @@ struct FuzzTarget {
 const FuzzTarget kTargets[] = {
     {"storyboard", fuzzStoryboard},  {"image", fuzzImage},
     {"text_range", fuzzTextRange},   {"matching", fuzzMatching},
-    {"script_line", fuzzScriptLine},
+    {"script_line", fuzzScriptLine}, {"line_edit", fuzzLineEdit},
 };
 
 std::vector<std::uint8_t> readBytes(const std::filesystem::path& file) {
