@@ -51,7 +51,9 @@ RecipeCatalogue::editsSince(std::uint64_t generation) const {
     auto first = std::partition_point(edits_.begin(), edits_.end(), [&](const CatalogueEdit& e) {
         return e.generation <= generation;
     });
-    return std::span<const CatalogueEdit>(first, edits_.end());
+    // From a pointer and a count: the web build's standard library makes no span from iterators.
+    return std::span<const CatalogueEdit>(edits_.data() + (first - edits_.begin()),
+                                          static_cast<std::size_t>(edits_.end() - first));
 }
 
 void RecipeCatalogue::replaced() {
