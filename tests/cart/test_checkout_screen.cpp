@@ -48,9 +48,69 @@ class CheckoutScreen : public CartScreenFixture {
         return all;
     }
 
+    // The title of the row whose field has the keyboard, or "none".
+    static std::string focusedRow() {
+        auto field = UIApplication::sharedApplication()->keyboardField();
+        return field ? field->accessibilityLabel().value_or("?") : "none";
+    }
+
+    // Whether the table shows the field whole.
+    bool shownWhole(const UIView& field) {
+        const CGRect r = field.convertRectToView(field.bounds(), &table());
+        return r.minY() >= table().bounds().minY() && r.maxY() <= table().bounds().maxY();
+    }
+
     std::shared_ptr<CheckOutForm> form;
     std::shared_ptr<FormViewController> formScreen;
 };
+
+// The form is longer than the screen: the payment rows are not made until they scroll in, yet
+// the keys reach them.
+TEST_F(CheckoutScreen, TabAndReturnGoDownTheTextRowsToCardNumberAndShiftTabBack) {
+    const std::vector<std::pair<std::string, std::string>> rows{{"Address 1", "address1"},
+                                                                {"Address 2", "address2"},
+                                                                {"City", "city"},
+                                                                {"State", "state"},
+                                                                {"Zip", "zip"},
+                                                                {"Name On Card", "nameOnCard"},
+                                                                {"Card Number", "cardNumber"}};
+    struct Case {
+        const char* name;
+        UIKey key;
+        const char* pastTheLast; // where the key goes from "Card Number"
+    };
+    const Case cases[] = {{"Tab", UIKey::Tab, "Address 1"}, {"return", UIKey::Return, "none"}};
+    auto& app = *UIApplication::sharedApplication();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_EQ(table().cellForRowAtIndexPath({3, 1}), nullptr) << "the card row is made early";
+        ASSERT_TRUE(fieldAt(1, 0)->becomeFirstResponder());
+        auto expected = texts();
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            ASSERT_TRUE(app.pressKey(c.key));
+            ASSERT_EQ(focusedRow(), rows[i].first);
+            auto field = app.keyboardField();
+            EXPECT_TRUE(shownWhole(*field)) << rows[i].first;
+            EXPECT_EQ(field->returnKeyType(),
+                      i + 1 < rows.size() ? UIReturnKeyType::Next : UIReturnKeyType::Done);
+            const std::string letter(1, static_cast<char>('a' + i));
+            app.typeText(letter);
+            expected[rows[i].second] = letter;
+        }
+        EXPECT_EQ(texts(), expected) << "each row wrote its own property";
+        for (std::size_t i = rows.size() - 1; i-- > 0;) {
+            ASSERT_TRUE(app.pressKey(UIKey::Tab, true));
+            EXPECT_EQ(focusedRow(), rows[i].first);
+            EXPECT_TRUE(shownWhole(*app.keyboardField())) << rows[i].first;
+        }
+        ASSERT_TRUE(app.pressKey(UIKey::Tab, true));
+        EXPECT_EQ(focusedRow(), "Card Number") << "Shift+Tab goes round";
+        EXPECT_TRUE(app.pressKey(c.key));
+        EXPECT_EQ(focusedRow(), c.pastTheLast);
+    }
+}
 
 TEST_F(CheckoutScreen, ShowsFourSectionsOfTitledRowsWithTheFormsValues) {
     const std::vector<std::string> headers{"Your Order", "Address", "Delivery Time", "Payment"};

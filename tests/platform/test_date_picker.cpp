@@ -97,6 +97,40 @@ TEST_F(DatePickerWheels, AMonthTooShortForTheDayTakesItsLastDay) {
     EXPECT_EQ(picker->dayWheel()->displayedText(), "28");
 }
 
+// A tap on a row turns the wheel to it, gliding as the phone's does, and the date changes once
+// the wheel rests there.
+TEST_F(DatePickerWheels, ATapOnARowTurnsTheWheelToItAndChangesTheDateWhenItRests) {
+    struct Case {
+        const char* wheel;
+        double rowsFromMiddle; // where the tap lands, down from the middle row
+        CalendarDay after;
+    };
+    const Case cases[] = {
+        {"day", 1, {2026, 3, 16}},   {"day", -2, {2026, 3, 13}}, {"month", 2, {2026, 5, 15}},
+        {"year", -1, {2025, 3, 15}}, {"day", 0, {2026, 3, 15}},  {"day", 0.45, {2026, 3, 15}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.wheel) + " " + std::to_string(c.rowsFromMiddle));
+        picker->setDate(start);
+        changes.clear();
+        const std::string which = c.wheel;
+        const auto& wheel = which == "day"     ? picker->dayWheel()
+                            : which == "month" ? picker->monthWheel()
+                                               : picker->yearWheel();
+        const CGPoint middle = TouchInput::centreInWindow(*wheel);
+        const CGPoint at{middle.x, middle.y + c.rowsFromMiddle * UIPickerWheel::kRowHeight};
+        app().touchDown(at);
+        app().touchUp(at);
+        wait(UIScrollView::kGlideDuration / 2);
+        const bool turns = !(c.after == calendarDayOf(start));
+        EXPECT_TRUE(changes.empty()) << "still turning";
+        EXPECT_EQ(wheel->isMovingByItself(), turns);
+        wait(1);
+        EXPECT_EQ(shown(), c.after);
+        EXPECT_EQ(changes.size(), turns ? 1U : 0U);
+    }
+}
+
 TEST_F(DatePickerWheels, TurningPastTheEndSpringsBackToTheFirstValue) {
     turn(*picker->monthWheel(), -6, 0.2);
     wait(2);

@@ -31,6 +31,11 @@ class UIAlertView : public UIView {
     const std::shared_ptr<UILabel>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<UILabel>& messageLabel() const { return messageLabel_; }
     const std::vector<std::shared_ptr<UIButton>>& buttons() const { return buttons_; }
+    // The cancel button's index, absent when the alert was made without one (the cancel
+    // button is the only one an alert is made with).
+    std::optional<long> cancelButtonIndex() const {
+        return buttons_.empty() ? std::nullopt : std::optional<long>(0);
+    }
 
     void show();
     void dismissWithClickedButtonIndexAnimated(long index, bool animated);

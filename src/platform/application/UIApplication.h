@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/application/TimeOfDay.h"
+#include "platform/application/UIKey.h"
 #include "platform/application/UIWindow.h"
 
 #include <functional>
@@ -75,6 +76,14 @@ class UIApplication : public UIResponder {
     // Moves the focused field's caret or selection (UTF-16 units, as the field counts), as a
     // tap or drag in its text does.
     bool selectText(NSRange range);
+    // A key that is not text, in the top window. Return goes to the focused field. Escape ends
+    // editing (a search bar's as its Cancel button does), else answers an alert with its cancel
+    // button, else goes back one screen as the back button does. Tab and Shift+Tab move the
+    // focus between the controls that take keys (see KeyboardFocus). Each arrow key moves a
+    // focused slider one step, Left and Down lower it. Answers whether anything took the key.
+    bool pressKey(UIKey key, bool shift = false);
+    // The control that holds the keyboard focus where a person can see it; hosts ring it.
+    std::shared_ptr<UIView> focusedControl() const;
 
     // Brings every window's layout up to date; hosts and scripts call it before they look.
     void layoutIfNeeded();

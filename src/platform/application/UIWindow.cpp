@@ -212,6 +212,8 @@ void UIWindow::touchUp(CGPoint point) {
                 startMoving();
                 table->userTappedCell(*t.cell);
             }
+        } else if (!moved && t.scroll) {
+            t.scroll->userTappedAt(t.scroll->convertPointFromView(point, this), now);
         }
         break;
     case Tracking::Mode::Scroll:

@@ -253,6 +253,10 @@ StepOutcome CommandExecutor::run(const ReturnCommand&) {
     return app_.pressReturn() ? done() : failed(kNoField);
 }
 
+StepOutcome CommandExecutor::run(const KeyCommand& c) {
+    return app_.pressKey(c.key, c.shift) ? done() : failed("nothing took the key " + c.name);
+}
+
 StepOutcome CommandExecutor::run(const SlideCommand& c) {
     auto found = labelledView(c.label, c.scopes);
     if (auto* why = std::get_if<std::string>(&found)) {

@@ -42,6 +42,7 @@ class CommandExecutor {
     StepOutcome run(const CaretCommand& c);
     StepOutcome run(const SelectCommand& c);
     StepOutcome run(const ReturnCommand& c);
+    StepOutcome run(const KeyCommand& c);
     StepOutcome run(const SlideCommand& c);
     StepOutcome run(const BackCommand& c);
     StepOutcome run(const AlertCommand& c);

@@ -138,6 +138,23 @@ const std::vector<Syntax>& syntaxes() {
          }},
         {"return", "return", 0, 0, false,
          [](const Args&, Scopes) -> Built { return ReturnCommand{}; }},
+        {"key", "key escape|tab|shift-tab|return|left|right|up|down", 1, 1, false,
+         [](const Args& a, Scopes) -> Built {
+             static const std::vector<KeyCommand> keys{
+                 {UIKey::Escape, false, "escape"},  {UIKey::Tab, false, "tab"},
+                 {UIKey::Tab, true, "shift-tab"},   {UIKey::Return, false, "return"},
+                 {UIKey::LeftArrow, false, "left"}, {UIKey::RightArrow, false, "right"},
+                 {UIKey::UpArrow, false, "up"},     {UIKey::DownArrow, false, "down"}};
+             const auto key = std::find_if(keys.begin(), keys.end(), [&](const KeyCommand& k) {
+                 return !a[0].quoted && k.name == a[0].text;
+             });
+             if (key == keys.end()) {
+                 return error("key", "the key is escape, tab, shift-tab, return, left, right, "
+                                     "up or down, not " +
+                                         quotedForMessage(a[0].text));
+             }
+             return *key;
+         }},
         {"slide", "slide LABEL VALUE|max|min [in SCOPE / SCOPE ...]", 2, 2, true,
          [](const Args& a, Scopes s) -> Built {
              SlideCommand c{a[0].text, SlideCommand::Target::Value, 0, std::move(s)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/application/UIKey.h"
 #include "platform/views/NSIndexPath.h"
 
 #include <string>
@@ -51,6 +52,12 @@ struct SelectCommand {
 };
 struct ReturnCommand {
     friend bool operator==(const ReturnCommand&, const ReturnCommand&) = default;
+};
+struct KeyCommand {
+    UIKey key = UIKey::Return;
+    bool shift = false;
+    std::string name; // as the script wrote it
+    friend bool operator==(const KeyCommand&, const KeyCommand&) = default;
 };
 struct SlideCommand {
     enum class Target { Value, Maximum, Minimum };
@@ -121,7 +128,7 @@ struct QuitCommand {
 
 using DriverCommand =
     std::variant<TabCommand, TapCommand, RowCommand, SwipeDeleteCommand, TypeCommand, DeleteCommand,
-                 CaretCommand, SelectCommand, ReturnCommand, SlideCommand, BackCommand,
+                 CaretCommand, SelectCommand, ReturnCommand, KeyCommand, SlideCommand, BackCommand,
                  AlertCommand, PrintCommand, PrintTableCommand, ScrollToCommand,
                  ExpectRefusedCommand, ExpectCommand, WaitCommand, TapAtCommand, DragCommand,
                  CancelTouchCommand, ScreenshotCommand, HelpCommand, QuitCommand>;

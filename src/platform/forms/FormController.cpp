@@ -1,5 +1,6 @@
 #include "platform/forms/FormController.h"
 
+#include "platform/application/KeyboardFocus.h"
 #include "platform/controllers/UINavigationController.h"
 #include "platform/forms/FormCells.h"
 #include "platform/forms/FormDatePickerViewController.h"
@@ -65,6 +66,11 @@ FormController::tableViewCellForRowAtIndexPath(UITableView& table, const NSIndex
     if (cell) {
         cell->bind(form_, *field);
     }
+    if (auto textCell = std::dynamic_pointer_cast<FormTextCell>(cell)) {
+        textCell->textField()->setDelegate(sharedAs<UITextFieldDelegate>());
+        textCell->textField()->setReturnKeyType(textRowAfter(path) ? UIReturnKeyType::Next
+                                                                   : UIReturnKeyType::Done);
+    }
     return cell;
 }
 
@@ -106,4 +112,39 @@ void FormController::tableViewDidSelectRowAtIndexPath(UITableView& table, const 
     }
     picker->setTitle(title);
     nav->pushViewControllerAnimated(picker, true);
+}
+
+bool FormController::isTextRow(const NSIndexPath& path) const {
+    const FormField* field = fieldAt(path);
+    return field && form_ && resolvedFieldType(*form_, *field) == FormFieldType::Text;
+}
+
+std::optional<NSIndexPath> FormController::textRowAfter(const NSIndexPath& path) const {
+    NSIndexPath next = path;
+    for (++next.row; next.section < static_cast<long>(sections_.size());
+         ++next.section, next.row = 0) {
+        const auto rows =
+            static_cast<long>(sections_[static_cast<std::size_t>(next.section)].fields.size());
+        for (; next.row < rows; ++next.row) {
+            if (isTextRow(next)) {
+                return next;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool FormController::tableViewCanFocusRowAtIndexPath(UITableView&, const NSIndexPath& path) {
+    return isTextRow(path);
+}
+
+bool FormController::textFieldShouldReturn(UITextField& field) {
+    auto* cell = enclosingView<FormTextCell>(&field);
+    auto* table = cell ? cell->tableView() : nullptr;
+    const auto path = table ? table->indexPathForCell(*cell) : std::nullopt;
+    const auto next = path ? textRowAfter(*path) : std::nullopt;
+    if (!next || !focusRow(*table, *next, FocusHeading::Next)) {
+        field.resignFirstResponder();
+    }
+    return false;
 }

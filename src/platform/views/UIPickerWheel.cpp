@@ -62,6 +62,12 @@ std::optional<long> UIPickerWheel::rowAt(CGFloat y) const {
     return row;
 }
 
+void UIPickerWheel::userTappedAt(CGPoint point, double now) {
+    if (auto row = rowAt(point.y - contentOffset().y)) {
+        glideToOffset(minimumContentOffset().y + static_cast<CGFloat>(*row) * kRowHeight, now);
+    }
+}
+
 std::optional<std::string> UIPickerWheel::displayedText() const {
     if (titles_.empty()) {
         return std::nullopt;

@@ -25,6 +25,8 @@ class UIPickerWheel : public UIScrollView {
 
     // The row whose middle is at a height of the wheel's visible area, if any.
     std::optional<long> rowAt(CGFloat y) const;
+    // A tap on a row turns the wheel to it, gliding, and it tells when it rests there.
+    void userTappedAt(CGPoint point, double now) override;
 
     void setFrame(CGRect frame) override;
     std::string kind() const override { return "pickerWheel"; }

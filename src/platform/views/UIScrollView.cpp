@@ -157,7 +157,16 @@ bool UIScrollView::glideBy(CGFloat dy, double now) {
     }
     stepTo(now);
     const CGFloat from = phase_ == Phase::Gliding ? motionTarget_ : offsetY();
-    const CGFloat target = nearestStop(from + dy);
+    return glideToOffset(from + dy, now);
+}
+
+bool UIScrollView::glideToOffset(CGFloat y, double now) {
+    if (!scrollEnabled_ || phase_ == Phase::Dragging) {
+        return false;
+    }
+    stepTo(now);
+    const CGFloat from = phase_ == Phase::Gliding ? motionTarget_ : offsetY();
+    const CGFloat target = nearestStop(y);
     if (target == from) {
         return false;
     }

@@ -52,6 +52,10 @@ class UIScrollView : public UIView, public UIMotion {
     bool isMovingByItself() const;
     // A wheel's step: glides there; answers whether the content can move that way at all.
     bool glideBy(CGFloat dy, double now);
+    // Glides to the offset (to the nearest place the content can rest); answers whether it moves.
+    bool glideToOffset(CGFloat y, double now);
+    // A touch that neither moved nor landed on a control or a row, at a point in the content.
+    virtual void userTappedAt(CGPoint, double) {}
     // Shows the indicator for a moment (content moved by a touchpad, say).
     void flashScrollIndicators(double now);
 

@@ -43,6 +43,18 @@ CGFloat UISlider::xForValue(float value) const {
     return kThumbInset + fraction * (bounds().width() - 2 * kThumbInset);
 }
 
+float UISlider::keyboardStep() const {
+    return std::min(1.0f, std::max(0.0f, maximum_ - minimum_) / 10);
+}
+
+void UISlider::stepBy(int steps) {
+    const float before = value_;
+    setValue(value_ + static_cast<float>(steps) * keyboardStep());
+    if (value_ != before) {
+        sendActionsForControlEvents(UIControlEventValueChanged);
+    }
+}
+
 void UISlider::trackTo(CGFloat x) {
     const float before = value_;
     setValue(valueAtX(x));

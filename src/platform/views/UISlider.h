@@ -19,6 +19,15 @@ class UISlider : public UIControl {
     float valueAtX(CGFloat x) const;
     CGFloat xForValue(float value) const;
 
+    // The keyboard reaches a slider: with the focus, the arrow keys move it a step at a time.
+    bool canBecomeFocused() const override { return isEnabled(); }
+    bool canBecomeFirstResponder() const override { return canBecomeFocused(); }
+    // One unit of the value (a minute of cooking time), or a tenth of a narrower range.
+    float keyboardStep() const;
+    // Moves the value by whole steps within the limits and, if it changed, sends the
+    // value-changed event as a drag would.
+    void stepBy(int steps);
+
     // Whether a touch at the point lands on the thumb (a finger's width around it).
     bool isOnThumb(CGPoint point) const;
 

@@ -34,4 +34,7 @@ class UITableViewDelegate {
         return path;
     }
     virtual void tableViewDidSelectRowAtIndexPath(UITableView&, const NSIndexPath&) {}
+    // Whether a row the table has not made yet holds a control that Tab stops at, so that
+    // keyboard moves scroll to it and make it; rows on screen are looked into instead.
+    virtual bool tableViewCanFocusRowAtIndexPath(UITableView&, const NSIndexPath&) { return false; }
 };

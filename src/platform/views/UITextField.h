@@ -19,7 +19,7 @@ class UITextFieldDelegate {
     virtual bool textFieldShouldReturn(UITextField&) { return true; }
 };
 
-enum class UIReturnKeyType { Default = 0, Go = 1, Search = 6, Done = 9 };
+enum class UIReturnKeyType { Default = 0, Go = 1, Next = 4, Search = 6, Done = 9 };
 enum class UITextAutocorrectionType { Default = 0, No = 1, Yes = 2 };
 enum class UITextSpellCheckingType { Default = 0, No = 1, Yes = 2 };
 enum class UITextAutocapitalizationType { None = 0, Words = 1, Sentences = 2, AllCharacters = 3 };
@@ -68,6 +68,7 @@ class UITextField : public UIControl {
     // Editing.
     bool isEditing() const { return editing_; }
     bool canBecomeFirstResponder() const override { return isEnabled(); }
+    bool canBecomeFocused() const override { return isEnabled(); }
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
     void forceResignFirstResponder() override;

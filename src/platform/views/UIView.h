@@ -97,6 +97,8 @@ class UIView : public UIResponder {
     CGRect convertRectToView(CGRect rect, const UIView* view) const;
     // Whether the view, its ancestors and its layer make it visible at all.
     bool isVisibleInHierarchy() const;
+    // Whether Tab and Shift+Tab stop here: a control that takes keys (a text field, a slider).
+    virtual bool canBecomeFocused() const { return false; }
 
     // Ends editing of the first responder if it is the receiver or inside it; with `force` the
     // responder is not asked. A view that leaves its window ends editing so, first.
