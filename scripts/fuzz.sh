@@ -10,7 +10,7 @@ set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 build=${DISHFOLIO_FUZZ_BUILD:-build/fuzz}
-targets="storyboard image text_range matching script_line line_edit"
+targets="storyboard image text_range matching script_line line_edit dates"
 
 cmake --preset fuzz -B "$build" >/dev/null
 cmake --build "$build" --target $(for t in $targets; do printf 'fuzz_%s ' "$t"; done)

@@ -22,3 +22,5 @@ FuzzFinding fuzzMatching(const std::uint8_t* data, std::size_t size);
 FuzzFinding fuzzScriptLine(const std::uint8_t* data, std::size_t size);
 // The edit a line edit made, found from its text before and after, on arbitrary UTF-16.
 FuzzFinding fuzzLineEdit(const std::uint8_t* data, std::size_t size);
+// Dates, month names, calendar days and the date picker under arbitrary time zones and locales.
+FuzzFinding fuzzDates(const std::uint8_t* data, std::size_t size);

@@ -1,3 +1,4 @@
+#include "platform/text/CalendarDay.h"
 #include "platform/text/NSDate.h"
 #include "platform/text/NSString.h"
 #include "platform/views/UISlider.h"
@@ -6,8 +7,10 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
@@ -363,6 +366,21 @@ TEST_F(DateFormatting, DayFollowsTheTimeZone) {
     // 12:00 UTC is already the next day east of UTC+12.
     icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("Pacific/Kiritimati"));
     EXPECT_EQ(mediumDateString(date_), "Dec 23, 2026");
+}
+
+TEST_F(DateFormatting, AMomentTheCalendarCannotPlaceFallsOnARealDay) {
+    const double inf = std::numeric_limits<double>::infinity();
+    // A zone id ICU does not know stands for its "unknown" zone, which places not a number.
+    for (const char* zone : {"UTC", "Mars/Olympus"}) {
+        icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone(zone));
+        for (const double seconds : {std::nan(""), inf, -inf, 1e300, -1e300}) {
+            const CalendarDay day = calendarDayOf(NSDate{seconds});
+            EXPECT_GE(day.month, 1) << zone << " " << seconds;
+            EXPECT_LE(day.month, 12) << zone << " " << seconds;
+            EXPECT_GE(day.day, 1) << zone << " " << seconds;
+            EXPECT_LE(day.day, daysInMonth(day.year, day.month)) << zone << " " << seconds;
+        }
+    }
 }
 
 TEST(NSDateNow, IsTheSystemTime) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <unicode/gregocal.h>
 
 namespace {
@@ -15,10 +16,10 @@ std::unique_ptr<icu::Calendar> calendarAt(NSDate date) {
     return U_SUCCESS(status) ? std::move(calendar) : nullptr;
 }
 
-int field(const icu::Calendar& calendar, UCalendarDateFields which) {
+std::optional<int> field(const icu::Calendar& calendar, UCalendarDateFields which) {
     UErrorCode status = U_ZERO_ERROR;
     const int value = calendar.get(which, status);
-    return U_SUCCESS(status) ? value : 0;
+    return U_SUCCESS(status) ? std::optional<int>(value) : std::nullopt;
 }
 } // namespace
 
@@ -27,8 +28,14 @@ CalendarDay calendarDayOf(NSDate date) {
     if (!calendar) {
         return {};
     }
-    return {field(*calendar, UCAL_YEAR), field(*calendar, UCAL_MONTH) + 1,
-            field(*calendar, UCAL_DATE)};
+    // A moment the calendar holds but cannot name (not a number) has no day either.
+    const auto year = field(*calendar, UCAL_YEAR);
+    const auto month = field(*calendar, UCAL_MONTH);
+    const auto day = field(*calendar, UCAL_DATE);
+    if (!year || !month || !day) {
+        return {};
+    }
+    return {*year, *month + 1, *day};
 }
 
 int daysInMonth(int year, int month) {

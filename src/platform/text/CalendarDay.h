@@ -11,6 +11,8 @@ struct CalendarDay {
     friend bool operator==(const CalendarDay&, const CalendarDay&) = default;
 };
 
+// The day of the date; a moment the calendar cannot place (not a number, too far from now)
+// falls on the first day of 1970.
 CalendarDay calendarDayOf(NSDate date);
 // The date moved to that day, at the same time of day; a day past the month's end is its last.
 NSDate dateOnCalendarDay(NSDate date, CalendarDay day);
