@@ -266,6 +266,14 @@ TEST_F(AppWindowTest, TheDatePickersWheelsChangeTheOrderDate) {
     ASSERT_TRUE(picker);
     EXPECT_NE(wheel->displayedText(), dayBefore);
     EXPECT_EQ(wheel->displayedText(), std::to_string(calendarDayOf(picker->date()).day));
+    // A click on the row above the middle turns the wheel back to it, a day earlier.
+    const int dayAfterDrag = calendarDayOf(picker->date()).day;
+    QTest::mouseClick(&window(), Qt::LeftButton, {},
+                      (from - QPointF(0, UIPickerWheel::kRowHeight)).toPoint());
+    QTest::qWait(500);
+    settle();
+    EXPECT_EQ(calendarDayOf(picker->date()).day, dayAfterDrag - 1);
+    EXPECT_EQ(wheel->displayedText(), std::to_string(dayAfterDrag - 1));
     click(*findKind("button", "Back"));
     waitForSlides();
     EXPECT_TRUE(find(mediumDateString(picker->date()), {}));

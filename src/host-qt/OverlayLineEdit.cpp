@@ -29,6 +29,17 @@ bool OverlayLineEdit::event(QEvent* event) {
 }
 
 void OverlayLineEdit::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        event->ignore(); // the window hands them to the platform
+        return;
+    default:
+        break;
+    }
     if (keepsTextInside_ &&
         (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut))) {
         event->accept();

@@ -3,7 +3,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 
-// The line edit that lies over a text field. Over a field that keeps its text inside (payment
+// The line edit that lies over a text field. Return, Escape and Tab go on to the window, which
+// hands them to the platform. Over a field that keeps its text inside (payment
 // details) it copies and cuts nothing, offers no selection to other programs (X's primary
 // selection) and opens no menu.
 class OverlayLineEdit : public QLineEdit {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <optional>
 
 namespace {
 // One notch of a wheel (120 eighths of a degree) scrolls about three rows of text.
@@ -51,19 +52,47 @@ void PhoneWindow::wheelEvent(QWheelEvent* event) {
     deliver([p, dy, how] { UIApplication::sharedApplication()->scrollWheel(p, dy, how); });
 }
 
-// Keys reach the window itself only when no line edit holds the focus.
-void PhoneWindow::keyPressEvent(QKeyEvent* event) {
-    auto app = UIApplication::sharedApplication();
-    switch (event->key()) {
+namespace {
+// The keys that are not text, as the platform names them; Tab with Shift comes as Backtab.
+std::optional<UIKey> platformKey(const QKeyEvent& event) {
+    switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        deliver([&] { app->pressReturn(); });
+        return UIKey::Return;
+    case Qt::Key_Escape:
+        return UIKey::Escape;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return UIKey::Tab;
+    case Qt::Key_Left:
+        return UIKey::LeftArrow;
+    case Qt::Key_Right:
+        return UIKey::RightArrow;
+    case Qt::Key_Up:
+        return UIKey::UpArrow;
+    case Qt::Key_Down:
+        return UIKey::DownArrow;
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
+
+// Keys reach the window itself when no line edit holds the focus, and those the line edit
+// leaves to the platform (return, Escape, Tab) when one does.
+void PhoneWindow::keyPressEvent(QKeyEvent* event) {
+    auto app = UIApplication::sharedApplication();
+    const bool commandKey =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (auto key = platformKey(*event); key && !commandKey) {
+        const bool shift =
+            event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        deliver([&] { app->pressKey(*key, shift); });
         return;
-    case Qt::Key_Backspace:
+    }
+    if (event->key() == Qt::Key_Backspace) {
         deliver([&] { app->pressDelete(); });
         return;
-    default:
-        break;
     }
     const QString text = event->text();
     if (text.isEmpty() || !text.at(0).isPrint()) {
@@ -71,4 +100,9 @@ void PhoneWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     deliver([&] { app->typeText(text.toStdString()); });
+}
+
+// Tab is the platform's: it moves between the phone's controls, not between Qt's widgets.
+bool PhoneWindow::focusNextPrevChild(bool) {
+    return false;
 }

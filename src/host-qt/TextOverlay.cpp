@@ -66,10 +66,6 @@ QLineEdit& TextOverlay::lineEditForEditing() {
     });
     QObject::connect(edit_, &QLineEdit::cursorPositionChanged, [this] { selectionMoved(); });
     QObject::connect(edit_, &QLineEdit::selectionChanged, [this] { selectionMoved(); });
-    QObject::connect(edit_, &QLineEdit::returnPressed, [this] {
-        UIApplication::sharedApplication()->pressReturn();
-        afterEdit_();
-    });
     return *edit_;
 }
 

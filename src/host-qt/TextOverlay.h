@@ -16,7 +16,8 @@ class QWidget;
 // sensitive field holds never reaches the clipboard or the selection.
 class TextOverlay {
   public:
-    // `afterEdit` runs after each edit and return, so the window can lay out and repaint.
+    // `afterEdit` runs after each edit, so the window can lay out and repaint. Return, Escape
+    // and Tab go on to the host widget, whose keys reach the platform.
     TextOverlay(QWidget& host, std::function<void()> afterEdit);
     ~TextOverlay();
     TextOverlay(const TextOverlay&) = delete;

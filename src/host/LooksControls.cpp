@@ -251,6 +251,14 @@ UIColor placeholderColor() {
     return rgb(179, 179, 185);
 }
 
+// The desktop's focus ring: a translucent blue band just outside the control.
+void drawFocusRing(PaintContext& ctx, const UIView& view) {
+    constexpr double kWidth = 3;
+    const double outside = kWidth / 2 + 0.5;
+    ctx.canvas.drawRoundedRect(adjusted(boundsRect(view), -outside, -outside, outside, outside),
+                               6 + outside, {std::nullopt, Stroke{rgb(0, 122, 255, 150), kWidth}});
+}
+
 std::optional<UIColor> imageTint(const UIImage& image, bool systemControl, const UIColor& tint) {
     switch (image.renderingMode()) {
     case UIImageRenderingMode::AlwaysOriginal:

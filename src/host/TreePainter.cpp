@@ -96,8 +96,9 @@ void TreePainter::paint(Canvas& canvas, CGSize surface, double now, bool fieldOv
     if (!onlyTimeMoved) {
         layers_.clear();
     }
-    PaintContext ctx{canvas, now, fieldOverlayShown};
     const auto app = UIApplication::sharedApplication();
+    const auto focused = app->focusedControl();
+    PaintContext ctx{canvas, now, fieldOverlayShown, focused.get()};
     // Copy: a window list that changes while painting must not pull the vector away.
     const auto windows = app->windows();
     const std::shared_ptr<UIWindow> bottom = windows.empty() ? nullptr : windows.front();
@@ -158,6 +159,9 @@ void TreePainter::paintContents(PaintContext& ctx, UIView& view) {
     if (look && look->overlay) {
         look->overlay(ctx, view);
     }
+    if (&view == ctx.focused) {
+        drawFocusRing(ctx, view);
+    }
 }
 
 void TreePainter::paintLayer(PaintContext& ctx, UIView& view) {
@@ -169,7 +173,7 @@ void TreePainter::paintLayer(PaintContext& ctx, UIView& view) {
         {
             const auto inside = ctx.canvas.paintInto(made);
             inside->translate(-place.minX(), -place.minY());
-            PaintContext layerCtx{*inside, ctx.now, ctx.fieldOverlayShown};
+            PaintContext layerCtx{*inside, ctx.now, ctx.fieldOverlayShown, ctx.focused};
             paintContents(layerCtx, view);
         }
         picture = &made;

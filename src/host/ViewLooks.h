@@ -11,11 +11,13 @@
 class UIImage;
 
 // What a look draws with: the canvas (in the view's own coordinates), the media time of the
-// frame, and whether a live text input shows the focused field.
+// frame, whether a live text input shows the focused field, and the control that holds the
+// keyboard focus (ringed).
 struct PaintContext {
     Canvas& canvas;
     double now;
     bool fieldOverlayShown;
+    const UIView* focused = nullptr;
 };
 
 // How one kind of view draws itself, in its own coordinates. `content` runs under the
@@ -68,6 +70,8 @@ std::optional<UIColor> imageTint(const UIImage& image, bool systemControl, const
 // past the magnifier in a search bar. The live text input puts its text there too.
 CGRect textFieldTextRect(const UIView& field);
 UIColor placeholderColor();
+// The ring around the control that keys reach, just outside its bounds.
+void drawFocusRing(PaintContext& ctx, const UIView& view);
 // A thin chevron pointing right (">") or left ("<") centred at the point.
 void drawChevron(Canvas& canvas, CGPoint centre, double height, bool right, const UIColor& color,
                  double width = 2);
