@@ -1,10 +1,10 @@
 // Recipe matching and the results table over synthetic catalogues, each beside its floor in the
 // same run. The matching floor is the faster of std::string_view::find and memmem of a
 // lower-cased needle over names lower-cased beforehand and lying together in memory; matching
-// runs over the search index, which is packed once per catalogue change (timed on its own as
-// Index). Items are recipes, so items/s compare per recipe between a criterion and the floor of
-// its catalogue. The last lines sum up each figure as a ratio to its floor (CPU time, median of
-// repetitions).
+// runs over the search index, packed whole when the catalogue is new (timed on its own as Index)
+// and in part after a few changes. Items are recipes, so items/s compare per recipe between a
+// criterion and the floor of its catalogue. The last lines sum up each figure as a ratio to its
+// floor (CPU time, median of repetitions).
 
 #include "model/Stores.h"
 #include "platform/text/CaseMapping.h"
@@ -268,33 +268,49 @@ void resultsFirstReload(benchmark::State& state, const Vocabulary* v, SearchCrit
     }
 }
 
-// A reload after a recipe was renamed: the keys packed again, one walk, a screenful of rows.
-void resultsReloadAfterRename(benchmark::State& state, const Vocabulary* v,
-                              SearchCriteria criteria) {
-    const auto size = static_cast<std::size_t>(state.range(0));
-    useCatalogue(*v, size);
-    auto screen = resultsScreen(criteria);
-    auto& table = *screen->tableView();
-    Recipe& renamed = *allRecipes()[size / 2];
-    const std::string name = renamed.name();
-    bool twist = false;
-    for (auto _ : state) {
-        twist = !twist;
-        renamed.setName(twist ? name + " twist" : name);
-        reload(table);
-    }
-    renamed.setName(name);
-}
-
-// A reload when nothing changed, as when the screen appears again.
-void resultsUnchangedReload(benchmark::State& state, const Vocabulary* v, SearchCriteria criteria) {
+// A reload of a results screen after the change, which runs between reloads.
+template <class Change>
+void resultsReloadAfter(benchmark::State& state, const Vocabulary* v, SearchCriteria criteria,
+                        Change change) {
     useCatalogue(*v, static_cast<std::size_t>(state.range(0)));
     auto screen = resultsScreen(criteria);
     auto& table = *screen->tableView();
     reload(table);
+    bool twist = false;
     for (auto _ : state) {
+        twist = !twist;
+        change(twist);
         reload(table);
     }
+    if (twist) {
+        change(false);
+    }
+}
+
+// A recipe renamed: the keys of its run packed again, one walk, a screenful of rows.
+void resultsReloadAfterRename(benchmark::State& state, const Vocabulary* v,
+                              SearchCriteria criteria) {
+    const auto size = static_cast<std::size_t>(state.range(0));
+    useCatalogue(*v, size);
+    Recipe& renamed = *allRecipes()[size / 2];
+    const std::string name = renamed.name();
+    resultsReloadAfter(state, v, criteria,
+                       [&](bool twist) { renamed.setName(twist ? name + " twist" : name); });
+}
+
+// The catalogue's list taken whole (set aside and put back): every key packed again.
+void resultsReloadAfterReplace(benchmark::State& state, const Vocabulary* v,
+                               SearchCriteria criteria) {
+    RecipeCatalogue::List aside;
+    resultsReloadAfter(state, v, criteria, [&](bool) {
+        allRecipes().swap(aside);
+        allRecipes().swap(aside);
+    });
+}
+
+// Nothing changed, as when the screen appears again.
+void resultsUnchangedReload(benchmark::State& state, const Vocabulary* v, SearchCriteria criteria) {
+    resultsReloadAfter(state, v, criteria, [](bool) {});
 }
 
 // Collects each benchmark's CPU time per iteration (median over repetitions) for the summary.
@@ -350,7 +366,11 @@ void registerAll() {
             add("Index", packIndex);
             if (size == 100'000) {
                 add("Results_FirstReload_AllThree", resultsFirstReload, allThree(*v));
+            }
+            if (size >= 100'000) {
+                add("Results_UnchangedReload_AllThree", resultsUnchangedReload, allThree(*v));
                 add("Results_ReloadAfterRename_AllThree", resultsReloadAfterRename, allThree(*v));
+                add("Results_ReloadAfterReplace_AllThree", resultsReloadAfterReplace, allThree(*v));
             }
             if (size == 1'000 || size == 1'000'000) {
                 add("Results_UnchangedReload_Keyword", resultsUnchangedReload, v->keyword);
@@ -387,16 +407,27 @@ void printSummary(const SummingReporter& r) {
         }
     }
     for (const Vocabulary* v : {&ascii(), &accented()}) {
-        const double walk = r.seconds(name("AllThree", *v, 100'000));
-        const double pack = r.seconds(name("Index", *v, 100'000));
-        for (const char* which :
-             {"Results_FirstReload_AllThree", "Results_ReloadAfterRename_AllThree"}) {
-            const std::string reloadName = name(which, *v, 100'000);
-            const double reload = r.seconds(reloadName);
-            if (reload >= 0 && walk >= 0 && pack >= 0) {
-                std::printf("%-48s %7.2f ms (goal 16 ms); the match alone %.2f ms, packing the "
-                            "keys %.2f ms\n",
-                            reloadName.c_str(), reload * 1e3, walk * 1e3, pack * 1e3);
+        const std::string first = name("Results_FirstReload_AllThree", *v, 100'000);
+        const double reload = r.seconds(first);
+        if (reload >= 0) {
+            std::printf("%-48s %7.2f ms (goal 16 ms)\n", first.c_str(), reload * 1e3);
+        }
+        // A reload after a change, between the reload with nothing changed and the one that
+        // packs every key again; the match alone and the packing alone beside them.
+        for (std::int64_t size : {100'000, 1'000'000}) {
+            const double renamed = r.seconds(name("Results_ReloadAfterRename_AllThree", *v, size));
+            const double unchanged = r.seconds(name("Results_UnchangedReload_AllThree", *v, size));
+            const double replaced =
+                r.seconds(name("Results_ReloadAfterReplace_AllThree", *v, size));
+            const double walk = r.seconds(name("AllThree", *v, size));
+            const double pack = r.seconds(name("Index", *v, size));
+            if (renamed >= 0 && unchanged >= 0 && replaced >= 0) {
+                std::printf("Results_ReloadAfterRename_AllThree/%s/%lld %8.3f ms%s; unchanged "
+                            "%.3f ms, all keys packed again %.2f ms; the match alone %.2f ms, "
+                            "packing alone %.2f ms\n",
+                            v->label, static_cast<long long>(size), renamed * 1e3,
+                            size == 100'000 ? " (goal 16 ms)" : "", unchanged * 1e3, replaced * 1e3,
+                            walk * 1e3, pack * 1e3);
             }
         }
         const double small = r.seconds(name("Results_UnchangedReload_Keyword", *v, 1'000));
