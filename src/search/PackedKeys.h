@@ -28,20 +28,30 @@ class PackedKeys {
                        std::vector<std::size_t>& positions) const;
 
   private:
-    // Where each recipe's keys end in the packed buffers; they start where the previous end.
+    // Where each recipe's other keys end in the packed buffers; they start where the previous
+    // end.
     struct Entry {
         std::int64_t cookingTime;
-        std::size_t nameEnd;
         std::size_t ingredientsEnd;
         std::uint32_t ingredientEndsEnd;
         bool present;
-        bool nameAscii;
         bool ingredientsAscii;
     };
 
     void add(const Recipe* recipe);
+    std::string_view name(std::size_t index) const;
+    CanonicalTextListView ingredientNames(std::size_t index) const;
+    // The other criteria, for a recipe whose name passed.
+    bool allowsAllButName(const PreparedCriteria& criteria, std::size_t index) const;
+    void appendWalkingEveryRecipe(const PreparedCriteria& criteria, std::size_t first,
+                                  std::vector<std::size_t>& positions) const;
+    void appendSearchingNames(const PreparedCriteria& criteria, std::size_t first,
+                              std::vector<std::size_t>& positions) const;
 
+    // The names one after another with nothing between, and where each ends: a keyword is
+    // searched for in all of them at once, as one text.
     std::string names_;
+    std::vector<std::size_t> nameEnds_;
     // Each recipe's ingredient names as a CanonicalTextList joins them, and where each ends.
     std::string ingredients_;
     std::vector<std::uint32_t> ingredientEnds_;

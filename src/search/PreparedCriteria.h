@@ -27,6 +27,9 @@ class PreparedCriteria {
                            [](const CanonicalText& text) { return text.isEmpty(); });
     }
 
+    bool hasKeywords() const { return hasKeywords_; }
+    const CanonicalText& keywords() const { return keywords_; }
+
     bool allowsCookingTime(std::int64_t minutes) const {
         return maxCookingTime_ <= 0 || minutes <= maxCookingTime_;
     }

@@ -140,6 +140,38 @@ TEST_F(Matching, PositionsAreWhereTheListedRecipesStand) {
     EXPECT_TRUE(matchingPositions(catalogue, {"", 0, {""}}).empty());
 }
 
+TEST(MatchingKeyword, IsFoundInOneNameAloneOnItsCharacterBoundaries) {
+    const std::string accented = "Cre\xCC\x81";
+    const std::string accentedWord = accented + "me";
+    const struct {
+        const char* what;
+        std::vector<const char*> names;
+        const char* keyword;
+        std::vector<std::size_t> found;
+    } cases[] = {
+        {"not across two names", {"Ham and eg", "gs"}, "egg", {}},
+        {"in the next name after a hit across", {"Ham and eg", "gg egg"}, "egg", {1}},
+        {"from the end of a hit across into the next name", {"Ha", "aah"}, "aa", {1}},
+        {"not inside a letter, then in the next name", {accented.c_str(), "e"}, "e", {1}},
+        {"not inside a letter, then later in the name", {accentedWord.c_str()}, "e", {0}},
+        {"past absent and empty names", {nullptr, "Eggs", nullptr, "", "eggs"}, "egg", {1, 4}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::shared_ptr<Recipe>> catalogue;
+        for (const char* name : c.names) {
+            catalogue.push_back(name ? std::make_shared<Recipe>(name, std::vector<Ingredient>{},
+                                                                std::nullopt, 0, "")
+                                     : nullptr);
+        }
+        const SearchCriteria keyword{c.keyword, 0, {}};
+        EXPECT_EQ(matchingPositions(catalogue, keyword), c.found) << c.what;
+        for (std::size_t i = 0; i < catalogue.size(); ++i) {
+            const bool found = std::count(c.found.begin(), c.found.end(), i) > 0;
+            EXPECT_EQ(catalogue[i] && recipeMatches(*catalogue[i], keyword), found) << c.what;
+        }
+    }
+}
+
 TEST_F(Matching, SeesRecipesAsTheyAreNow) {
     const auto toast = catalogue_[3];
     const std::string savedName = toast->name();
