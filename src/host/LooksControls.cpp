@@ -105,7 +105,8 @@ void drawImageAndTitle(PaintContext& ctx, UIButton& button) {
     const double titleWidth =
         title.empty()
             ? 0
-            : ctx.canvas.textSize({title, font, rect.width(), 1, NSTextAlignment::Left}).width;
+            : ctx.canvas.textSize(visibleTextRun(title, font, rect, 1, NSTextAlignment::Left))
+                  .width;
     const double imageWidth = image ? image->size().width : 0;
     double x =
         image ? rect.center().x - std::min(rect.width(), imageWidth + titleWidth) / 2 : rect.minX();

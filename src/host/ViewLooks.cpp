@@ -1,6 +1,7 @@
 #include "host/ViewLooks.h"
 
 #include "platform/graphics/UIImage.h"
+#include "platform/text/ShortText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,12 +59,32 @@ void fillBackground(PaintContext& ctx, const UIView& view) {
     }
 }
 
+TextRun visibleTextRun(std::string_view text, FontSpec font, const CGRect& rect, long lines,
+                       NSTextAlignment alignment) {
+    constexpr double kNarrowestGlyph = 0.1; // ems
+    constexpr double kLongestCharacter = 4; // bytes of UTF-8
+    const double em = std::max(font.size, 1.0);
+    const double perLine = std::ceil(std::max(rect.width(), 0.0) / (em * kNarrowestGlyph)) + 1;
+    double shownLines = lines == 1 ? 1 : std::ceil(std::max(rect.height(), 0.0) / em) + 1;
+    if (lines > 0) {
+        shownLines = std::min(shownLines, static_cast<double>(lines));
+    }
+    const auto limit = static_cast<std::size_t>(
+        std::min(perLine * shownLines * kLongestCharacter, static_cast<double>(text.size())));
+    const std::string_view shown = leadingText(text, limit);
+    std::string cut(shown);
+    if (shown.size() < text.size()) {
+        cut += "\u2026";
+    }
+    return {std::move(cut), font, rect.width(), lines, alignment};
+}
+
 void drawText(PaintContext& ctx, const CGRect& rect, const std::string& text, FontSpec font,
               const UIColor& color, NSTextAlignment alignment, long lines) {
     if (text.empty() || rect.width() <= 0 || rect.height() <= 0) {
         return;
     }
-    const TextRun run{text, font, rect.width(), lines, alignment};
+    const TextRun run = visibleTextRun(text, font, rect, lines, alignment);
     const CGSize size = ctx.canvas.textSize(run);
     double x = rect.minX();
     if (lines == 1 && alignment == NSTextAlignment::Center) {

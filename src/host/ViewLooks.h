@@ -54,6 +54,11 @@ CGRect adjusted(const CGRect& rect, double left, double top, double right, doubl
 // The overlap of two rectangles; empty when they do not overlap.
 CGRect overlap(const CGRect& a, const CGRect& b);
 void fillBackground(PaintContext& ctx, const UIView& view);
+// The run that lays out the text in the rect: only the start of the text that could show there
+// (a glyph is at least a tenth of an em wide, a line at least an em high), with "…" after it
+// when the rest is cut, so a text of a hundred megabytes costs what a screenful costs.
+TextRun visibleTextRun(std::string_view text, FontSpec font, const CGRect& rect, long lines,
+                       NSTextAlignment alignment);
 // One line elided at the end, or wrapped when lines is not 1; vertically centred.
 void drawText(PaintContext& ctx, const CGRect& rect, const std::string& text, FontSpec font,
               const UIColor& color, NSTextAlignment alignment, long lines = 1);

@@ -1,5 +1,6 @@
 #include "platform/text/TextMeasurement.h"
 
+#include "platform/text/ShortText.h"
 #include "platform/text/Utf8.h"
 
 #include <cmath>
@@ -26,7 +27,11 @@ const TextMeasure& textMeasure() {
 }
 
 CGFloat fittingTextWidth(std::string_view text, FontSpec font, const TextMeasure& measure) {
-    return text.empty() ? 0 : std::ceil(measure(text, font)) + 1;
+    // No layout has room for more than this start of a line (a glyph is at least a tenth of an
+    // em wide): a longer text needs at least as much room as its start, and measuring all of
+    // it would cost as much as laying it out.
+    constexpr std::size_t kMeasuredBytes = 4096;
+    return text.empty() ? 0 : std::ceil(measure(leadingText(text, kMeasuredBytes), font)) + 1;
 }
 
 void setTextMeasure(TextMeasure measure) {

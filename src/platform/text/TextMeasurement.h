@@ -21,7 +21,8 @@ CGFloat estimatedTextWidth(std::string_view text, FontSpec font);
 
 const TextMeasure& textMeasure();
 // The width a view needs to show the text whole: rounded up, and a point more, so the drawn
-// text never elides by a rounding. Empty text needs none.
+// text never elides by a rounding. Empty text needs none; a text of more than 4 KB is measured
+// by its first 4 KB, more than any line has room for.
 CGFloat fittingTextWidth(std::string_view text, FontSpec font,
                          const TextMeasure& measure = textMeasure());
 // An empty measure puts the estimate back.
