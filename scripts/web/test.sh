@@ -35,4 +35,6 @@ node tests/web/driver-in-page.mjs build/web/site "$native" || failed=1
 for check in typical-path offline card-privacy; do
     node "tests/web/$check.mjs" build/web/site || failed=1
 done
+# Speed and size beside the floor page; an idle page requests no frames.
+node bench/web/page-bench.mjs build/web/site 3 || failed=1
 exit $failed

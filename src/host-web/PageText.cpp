@@ -6,9 +6,10 @@
 #include "host-web/JsonText.h"
 #include "host-web/PageDelivery.h"
 #include "host-web/PageViewIds.h"
+#include "host/ViewLooks.h"
 #include "platform/accessibility/AccessibilityDescription.h"
 #include "platform/application/UIApplication.h"
-#include "platform/views/UISearchBar.h"
+#include "platform/text/Utf16Edit.h"
 #include "platform/views/UITextField.h"
 
 #include <emscripten/emscripten.h>
@@ -16,20 +17,7 @@
 #include <string>
 
 namespace {
-// Where the text starts and ends inside a field, as the looks draw it.
-constexpr double kFieldInset = 7;
-constexpr double kSearchIconWidth = 22;
-
 bool shownInput = false;
-
-bool inSearchBar(const UIView& view) {
-    for (const UIView* v = view.superview(); v; v = v->superview()) {
-        if (dynamic_cast<const UISearchBar*>(v)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 const char* alignmentName(NSTextAlignment a) {
     switch (a) {
@@ -80,13 +68,14 @@ std::string cssColour(const UIColor& c) {
 
 std::string describeField(const std::shared_ptr<UITextField>& field) {
     const CGRect r = field->convertRectToView(field->bounds(), nullptr);
-    const double left = inSearchBar(*field) ? kSearchIconWidth + kFieldInset : kFieldInset;
+    const CGRect text = textFieldTextRect(*field);
     const NSRange selection = field->selectedRange();
     const bool sensitive = field->isSensitiveInput();
     std::ostringstream out;
     out << "{\"id\":" << pageViewId(field) << ",\"x\":" << r.minX() << ",\"y\":" << r.minY()
-        << ",\"width\":" << r.width() << ",\"height\":" << r.height() << ",\"paddingLeft\":" << left
-        << ",\"paddingRight\":" << kFieldInset
+        << ",\"width\":" << r.width() << ",\"height\":" << r.height()
+        << ",\"paddingLeft\":" << text.minX()
+        << ",\"paddingRight\":" << field->bounds().width() - text.maxX()
         << ",\"name\":" << jsonString(describeForAccessibility(*field).name)
         << ",\"fontSize\":" << field->fontSize() << ",\"text\":" << jsonString(field->text())
         << ",\"placeholder\":" << jsonString(field->placeholder().value_or("")) << ",\"align\":\""
@@ -139,6 +128,23 @@ EMSCRIPTEN_KEEPALIVE int dishfolio_text_edit(long start, long length, const char
         }
     });
     return applied ? 1 : 0;
+}
+
+// The smallest edit between the input's text before and after a change (UTF-16), with the caret
+// at `cursor` in `after`: the replaced range, then the range of `after` that replaced it.
+EMSCRIPTEN_KEEPALIVE const long* dishfolio_text_edit_between(const char16_t* before,
+                                                             long beforeLength,
+                                                             const char16_t* after,
+                                                             long afterLength, long cursor) {
+    static long ranges[4];
+    const Utf16Edit edit = utf16EditBetween({before, static_cast<std::size_t>(beforeLength)},
+                                            {after, static_cast<std::size_t>(afterLength)},
+                                            static_cast<std::size_t>(cursor));
+    ranges[0] = edit.replaced.location;
+    ranges[1] = edit.replaced.length;
+    ranges[2] = edit.inserted.location;
+    ranges[3] = edit.inserted.length;
+    return ranges;
 }
 
 EMSCRIPTEN_KEEPALIVE void dishfolio_text_select(long start, long length) {

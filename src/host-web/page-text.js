@@ -12,32 +12,33 @@
     let shown = ''; // the field's text as the input last agreed with it
     let composing = false;
 
-    const isHighSurrogate = (unit) => unit >= 0xd800 && unit <= 0xdbff;
-    const isLowSurrogate = (unit) => unit >= 0xdc00 && unit <= 0xdfff;
+    // A text in the module's memory as UTF-16, for the call; wiped and freed after it.
+    function withUtf16(texts, call) {
+        const blocks = texts.map((text) => {
+            const bytes = (text.length + 1) * 2;
+            const at = Module._malloc(bytes);
+            Module.stringToUTF16(text, at, bytes);
+            return { at, bytes, length: text.length };
+        });
+        try {
+            return call(blocks);
+        } finally {
+            for (const block of blocks) {
+                Module.HEAPU8.fill(0, block.at, block.at + block.bytes);
+                Module._free(block.at);
+            }
+        }
+    }
 
-    // The smallest edit turning `before` into `after`, never splitting a surrogate pair;
-    // `cursor` (where the caret stands in `after`) decides between equally small edits.
+    // The smallest edit turning `before` into `after`, as the platform finds it (never
+    // splitting a surrogate pair; `cursor`, the caret in `after`, decides between equally small
+    // edits).
     function editBetween(before, after, cursor) {
-        cursor = Math.max(0, Math.min(cursor, after.length));
-        const maxSuffix = Math.min(before.length, after.length - cursor);
-        let suffix = 0;
-        while (suffix < maxSuffix &&
-               before.charCodeAt(before.length - 1 - suffix) === after.charCodeAt(after.length - 1 - suffix)) {
-            ++suffix;
-        }
-        const maxPrefix = Math.min(before.length, after.length) - suffix;
-        let prefix = 0;
-        while (prefix < maxPrefix && before.charCodeAt(prefix) === after.charCodeAt(prefix)) {
-            ++prefix;
-        }
-        if (prefix > 0 && isHighSurrogate(before.charCodeAt(prefix - 1))) {
-            --prefix;
-        }
-        if (suffix > 0 && isLowSurrogate(before.charCodeAt(before.length - suffix))) {
-            --suffix;
-        }
-        return { start: prefix, length: before.length - prefix - suffix,
-                 replacement: after.slice(prefix, after.length - suffix) };
+        return withUtf16([before, after], ([b, a]) => {
+            const at = Module._dishfolio_text_edit_between(b.at, b.length, a.at, a.length, cursor) / 4;
+            const [start, length, from, count] = Module.HEAP32.subarray(at, at + 4);
+            return { start, length, replacement: after.slice(from, from + count) };
+        });
     }
 
     function readField() {
@@ -54,7 +55,7 @@
             return;
         }
         const now = input.value;
-        const change = editBetween(shown, now, input.selectionEnd ?? now.length);
+        const change = editBetween(shown, now, Math.min(input.selectionEnd ?? now.length, now.length));
         const applied = page.call('dishfolio_text_edit', 'number',
             [change.start, change.length, change.replacement]);
         const state = readField();

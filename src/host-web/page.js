@@ -15,10 +15,20 @@ const DishfolioPage = {
     // Run in order after every input and after the driver acted: the accessible tree, the text
     // input, the next frame.
     afterInput: [],
+    painted: false,
 
     caughtUp() {
         for (const step of this.afterInput) {
             step();
+        }
+    },
+
+    // The frame loop calls this after each frame it drew; the first is marked for timing
+    // ("first-frame" in the performance timeline).
+    framePainted() {
+        if (!this.painted) {
+            this.painted = true;
+            performance.mark('first-frame');
         }
     },
 
@@ -88,6 +98,7 @@ var Module = {
             },
         };
         DishfolioPage.caughtUp();
+        performance.mark('launched');
         document.documentElement.dataset.launched = 'true';
     }],
 };

@@ -1,4 +1,5 @@
-// A static file server on the loopback for the web tests: one folder, nothing else.
+// A static file server for one folder, nothing else: on the loopback for the web tests, on
+// every interface for scripts/start.sh --web.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -15,7 +16,7 @@ const types = {
     '.webmanifest': 'application/manifest+json',
 };
 
-export function serve(root) {
+export function serve(root, host = '127.0.0.1', port = 0) {
     const server = http.createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
         const file = path.join(root, name === '/' ? 'index.html' : name);
@@ -29,5 +30,8 @@ export function serve(root) {
         });
         fs.createReadStream(file).pipe(response);
     });
-    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+    return new Promise((resolve, reject) => {
+        server.once('error', reject);
+        server.listen(port, host, () => resolve(server));
+    });
 }

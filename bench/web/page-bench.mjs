@@ -1,0 +1,140 @@
+// The page's speed and size beside a floor page, in one headless chromium run:
+// - load: from navigation to the first drawn frame ("first-frame" in the performance timeline),
+//   the app's page and the floor (bench/web/floor: the four sample pictures decoded and drawn
+//   with one line of text into a canvas) in turn, each in a fresh context (nothing cached),
+//   after one uncounted round; medians. Goal: within 1.5x the floor.
+// - size: what a first visit transfers (the site's files, each gzip -9) beside the floor's.
+//   Goal: within 4 MB.
+// - idle: animation frames the page requests over 5 s once it has settled. Goal: none.
+// The size and idle goals decide the exit status; the load time is reported beside its floor
+// (speed is no pass or fail on a shared machine).
+//   node bench/web/page-bench.mjs SITE_DIR [RUNS]
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+import { launchBrowser } from '../../tests/web/browser.mjs';
+import { serve } from '../../tests/web/serve.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = path.resolve(process.argv[2]);
+const runs = Number(process.argv[3] ?? 9);
+const pictures = ['scrambled-eggs.jpg', 'Omelette.JPG', 'hotpocket.jpg', 'Grilled-Pepper-Steak.jpg'];
+
+const floor = fs.mkdtempSync(path.join(os.tmpdir(), 'dishfolio-floor-'));
+for (const file of ['index.html', 'floor.js']) {
+    fs.copyFileSync(path.join(here, 'floor', file), path.join(floor, file));
+}
+for (const picture of pictures) {
+    fs.copyFileSync(path.join(here, '..', '..', 'resources', picture), path.join(floor, picture));
+}
+
+function files(dir, prefix = '') {
+    return fs.readdirSync(dir, { withFileTypes: true }).flatMap((entry) => entry.isDirectory()
+        ? files(path.join(dir, entry.name), `${prefix}${entry.name}/`) : [`${prefix}${entry.name}`]);
+}
+
+function compressedSizes(dir) {
+    const sizes = {};
+    for (const file of files(dir)) {
+        const bytes = fs.readFileSync(path.join(dir, file));
+        const kind = { '.wasm': 'wasm', '.data': 'data', '.js': 'scripts', '.jpg': 'pictures', '.JPG': 'pictures',
+            '.png': 'icons', '.svg': 'icons' }[path.extname(file)] ?? 'page';
+        sizes[kind] = (sizes[kind] ?? 0) + zlib.gzipSync(bytes, { level: 9 }).length;
+    }
+    sizes.total = Object.values(sizes).reduce((a, b) => a + b, 0);
+    return sizes;
+}
+
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+async function phonePage(browser) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 375, height: 667, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    await page.setCacheEnabled(false);
+    return { page, close: () => context.close() };
+}
+
+// Milliseconds from navigation to the first drawn frame, and whether one was drawn: a page that
+// launches and draws nothing within a second is timed to its launch instead.
+async function timeToFirstFrame(browser, url) {
+    const { page, close } = await phonePage(browser);
+    await page.goto(url);
+    const marked = (name) => `performance.getEntriesByName('${name}').length > 0`;
+    await page.waitForFunction(`${marked('first-frame')} || ${marked('launched')}`, { polling: 5, timeout: 30000 });
+    const drawn = await page.waitForFunction(marked('first-frame'), { polling: 5, timeout: 1000 })
+        .then(() => true, () => false);
+    const time = await page.evaluate((name) => performance.getEntriesByName(name)[0].startTime,
+        drawn ? 'first-frame' : 'launched');
+    await close();
+    return { time, drawn };
+}
+
+async function idleFrames(browser, url) {
+    const { page, close } = await phonePage(browser);
+    await page.evaluateOnNewDocument(() => {
+        const request = window.requestAnimationFrame.bind(window);
+        window.frameRequests = 0;
+        window.requestAnimationFrame = (callback) => {
+            ++window.frameRequests;
+            return request(callback);
+        };
+    });
+    await page.goto(url);
+    await page.waitForFunction(() => document.documentElement.dataset.launched === 'true', { timeout: 30000 });
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    await page.evaluate(() => { window.frameRequests = 0; });
+    await new Promise((resolve) => setTimeout(resolve, 5000));
+    const count = await page.evaluate(() => window.frameRequests);
+    await close();
+    return count;
+}
+
+const appServer = await serve(site);
+const floorServer = await serve(floor);
+const appUrl = `http://127.0.0.1:${appServer.address().port}/`;
+const floorUrl = `http://127.0.0.1:${floorServer.address().port}/`;
+const { browser, close } = await launchBrowser();
+let missed = 0; // size and idle goals
+try {
+    const app = [];
+    const base = [];
+    for (let round = 0; round <= runs; ++round) {
+        const a = await timeToFirstFrame(browser, appUrl);
+        const f = await timeToFirstFrame(browser, floorUrl);
+        if (round > 0) {
+            app.push(a);
+            base.push(f.time);
+        }
+    }
+    const drawn = app.every((a) => a.drawn);
+    const appMedian = median(app.map((a) => a.time));
+    const floorMedian = median(base);
+    const ratio = appMedian / floorMedian;
+    console.log(`load to ${drawn ? 'first drawn frame' : 'launch (no frame drawn)'}: app ${appMedian.toFixed(1)} ms,` +
+        ` floor ${floorMedian.toFixed(1)} ms, ${ratio.toFixed(2)}x (median of ${runs}; goal 1.5x:` +
+        ` ${drawn && ratio <= 1.5 ? 'met' : 'missed'})`);
+
+    const appSizes = compressedSizes(site);
+    const floorSizes = compressedSizes(floor);
+    const kb = (n) => `${(n / 1024).toFixed(0)} KB`;
+    console.log(`transferred (gzip -9): app ${kb(appSizes.total)} (${Object.entries(appSizes)
+        .filter(([k]) => k !== 'total').map(([k, v]) => `${k} ${kb(v)}`).join(', ')}); floor ${kb(floorSizes.total)} (goal 4 MB)`);
+    missed += appSizes.total <= 4 * 1024 * 1024 ? 0 : 1;
+
+    const frames = await idleFrames(browser, appUrl);
+    console.log(`idle page: ${frames} animation frames requested in 5 s (goal 0)`);
+    missed += frames === 0 ? 0 : 1;
+} finally {
+    await close();
+    appServer.close();
+    floorServer.close();
+    fs.rmSync(floor, { recursive: true, force: true });
+}
+process.exit(missed ? 1 : 0);
