@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+
 struct NSIndexPath {
     long section = 0;
     long row = 0;
