@@ -8,8 +8,20 @@
 #include <string>
 
 namespace {
-enum TouchPhase { kDown = 0, kMove = 1, kUp = 2, kCancel = 3 };
-enum Key { kText = 0, kReturn = 1, kDelete = 2 };
+enum TouchPhase { kTouchDown = 0, kTouchMove = 1, kTouchUp = 2, kTouchCancel = 3 };
+// As page-input.js numbers them.
+enum Key {
+    kText = 0,
+    kReturn = 1,
+    kDelete = 2,
+    kEscape = 3,
+    kTab = 4,
+    kBackTab = 5,
+    kLeftArrow = 6,
+    kRightArrow = 7,
+    kUpArrow = 8,
+    kDownArrow = 9,
+};
 } // namespace
 
 extern "C" {
@@ -19,16 +31,16 @@ EMSCRIPTEN_KEEPALIVE void dishfolio_touch(int phase, double x, double y) {
     deliverInput([&] {
         auto app = UIApplication::sharedApplication();
         switch (phase) {
-        case kDown:
+        case kTouchDown:
             app->touchDown(p);
             break;
-        case kMove:
+        case kTouchMove:
             app->touchMove(p);
             break;
-        case kUp:
+        case kTouchUp:
             app->touchUp(p);
             break;
-        case kCancel:
+        case kTouchCancel:
             if (auto window = app->keyWindow()) {
                 window->touchCancel();
             }
@@ -48,7 +60,8 @@ EMSCRIPTEN_KEEPALIVE void dishfolio_wheel(double x, double y, double dy, int gli
     });
 }
 
-// Answers whether a focused field took the keystroke.
+// Answers whether the keystroke was taken (by the focused field, or for Escape, Tab and the
+// arrows by whatever the platform gives them to).
 EMSCRIPTEN_KEEPALIVE int dishfolio_key(int key, const char* text) {
     bool taken = false;
     deliverInput([&] {
@@ -62,6 +75,25 @@ EMSCRIPTEN_KEEPALIVE int dishfolio_key(int key, const char* text) {
             break;
         case kText:
             taken = text != nullptr && app->typeText(text);
+            break;
+        case kEscape:
+            taken = app->pressKey(UIKey::Escape);
+            break;
+        case kTab:
+        case kBackTab:
+            taken = app->pressKey(UIKey::Tab, key == kBackTab);
+            break;
+        case kLeftArrow:
+            taken = app->pressKey(UIKey::LeftArrow);
+            break;
+        case kRightArrow:
+            taken = app->pressKey(UIKey::RightArrow);
+            break;
+        case kUpArrow:
+            taken = app->pressKey(UIKey::UpArrow);
+            break;
+        case kDownArrow:
+            taken = app->pressKey(UIKey::DownArrow);
             break;
         default:
             break;

@@ -49,6 +49,8 @@ const char* returnKeyName(UIReturnKeyType t) {
     switch (t) {
     case UIReturnKeyType::Go:
         return "go";
+    case UIReturnKeyType::Next:
+        return "next";
     case UIReturnKeyType::Search:
         return "search";
     case UIReturnKeyType::Done:

@@ -6,7 +6,10 @@
     const page = DishfolioPage;
     const phone = document.getElementById('phone');
     const Phase = { down: 0, move: 1, up: 2, cancel: 3 };
-    const Key = { text: 0, enter: 1, delete: 2 };
+    // As PageInput.cpp numbers them.
+    const Key = { text: 0, enter: 1, delete: 2, escape: 3, tab: 4, backTab: 5, left: 6, right: 7, up: 8, down: 9 };
+    const named = { Enter: Key.enter, Backspace: Key.delete, Escape: Key.escape, ArrowLeft: Key.left,
+        ArrowRight: Key.right, ArrowUp: Key.up, ArrowDown: Key.down };
     // One touch at a time, as the platform takes them.
     let touching = null;
 
@@ -77,16 +80,22 @@
         page.caughtUp();
     }, { passive: false });
 
-    // Keys that reach the page itself (no text input focused) go to the focused field.
+    // Keys that reach the page itself (no text input focused) go where the platform sends them:
+    // text, Return and Delete to the focused field; Escape ends editing, answers an alert or
+    // goes back; Tab moves among the controls that take keys; arrows step a focused control.
     document.addEventListener('keydown', (event) => {
         if (!launched() || fromTextInput(event) || event.ctrlKey || event.metaKey || event.altKey) {
             return;
         }
+        // Keys meant for an element of the accessible tree (a slider's arrows) stay there.
+        if (event.target instanceof Element && event.target.closest('#access')) {
+            return;
+        }
         let taken;
-        if (event.key === 'Enter') {
-            taken = page.call('dishfolio_key', 'number', [Key.enter, '']);
-        } else if (event.key === 'Backspace') {
-            taken = page.call('dishfolio_key', 'number', [Key.delete, '']);
+        if (event.key === 'Tab') {
+            taken = page.call('dishfolio_key', 'number', [event.shiftKey ? Key.backTab : Key.tab, '']);
+        } else if (event.key in named) {
+            taken = page.call('dishfolio_key', 'number', [named[event.key], '']);
         } else if ([...event.key].length === 1) {
             taken = page.call('dishfolio_key', 'number', [Key.text, event.key]);
         } else {

@@ -6,7 +6,8 @@
 'use strict';
 (() => {
     const page = DishfolioPage;
-    const Key = { enter: 1 };
+    // As PageInput.cpp numbers them.
+    const Key = { enter: 1, escape: 3, tab: 4, backTab: 5 };
     let input = null;
     let field = null; // the field's state as last read
     let shown = ''; // the field's text as the input last agreed with it
@@ -99,9 +100,11 @@
             edited();
         });
         input.addEventListener('keydown', (event) => {
-            if (event.key === 'Enter' && !event.isComposing) {
+            // Return, Escape and Tab are the platform's: it ends editing or moves the focus.
+            const key = { Enter: Key.enter, Escape: Key.escape, Tab: event.shiftKey ? Key.backTab : Key.tab }[event.key];
+            if (key !== undefined && !event.isComposing) {
                 event.preventDefault();
-                page.call('dishfolio_key', 'number', [Key.enter, '']);
+                page.call('dishfolio_key', 'number', [key, '']);
                 page.caughtUp();
             }
         });

@@ -59,6 +59,9 @@ try {
     await tap(page, 'button', 'Checkout');
     await slide();
     check('"Checkout" opens the order form', (await title(page)) === 'Checkout', await title(page));
+    await page.keyboard.press('Escape');
+    await slide();
+    check('Escape goes back to the cart', (await title(page)) === 'Cart', await title(page));
 
     await tap(page, 'tab', 'Week');
     await tap(page, 'button', 'Shuffle');
