@@ -10,8 +10,8 @@ namespace {
 constexpr std::size_t kRoundTripPixels = 64 * 64;
 
 FuzzFinding checkBitmap(const CGImage& bitmap) {
-    if (!CGImage::allowsSize(bitmap.width(), bitmap.height())) {
-        return "decoded a bitmap of a size CGImage refuses";
+    if (!pictureSizeFits(bitmap.width(), bitmap.height())) {
+        return "decoded a bitmap larger than a picture may be";
     }
     if (bitmap.bytes().size() != bitmap.width() * bitmap.height() * 4) {
         return "the bitmap's byte count does not match its size";
@@ -25,25 +25,22 @@ FuzzFinding checkBitmap(const CGImage& bitmap) {
     return std::nullopt;
 }
 
-std::optional<DeclaredSize> declaredSize(const std::uint8_t* data, std::size_t size) {
-    if (auto png = pngDeclaredSize(data, size)) {
-        return png;
+// A picture within the limit decodes at the size it declares. A larger PNG is refused; a
+// larger JPEG is refused or decoded scaled down, never larger on either side.
+FuzzFinding checkDeclaredSize(const CGImage& bitmap, const std::uint8_t* data, std::size_t size) {
+    const auto png = pngDeclaredSize(data, size);
+    const auto declared = png ? png : jpegDeclaredSize(data, size);
+    if (!declared) {
+        return "a picture decoded whose header does not read";
     }
-    return jpegDeclaredSize(data, size);
-}
-
-// A picture within the picture limit decodes at its size; a larger one is refused or comes out
-// smaller (a JPEG scaled to fit), never larger, on either side.
-FuzzFinding checkDeclaredSize(const CGImage& bitmap, const DeclaredSize& declared) {
-    if (!pictureSizeFits(bitmap.width(), bitmap.height())) {
-        return "decoded a picture larger than the picture limit";
-    }
-    if (pictureSizeFits(declared.width, declared.height)) {
-        if (bitmap.width() != declared.width || bitmap.height() != declared.height) {
-            return "a picture of an allowed size did not decode at the size it declares";
+    if (pictureSizeFits(declared->width, declared->height)) {
+        if (bitmap.width() != declared->width || bitmap.height() != declared->height) {
+            return "a picture within the size limit did not decode at the size it declares";
         }
-    } else if (bitmap.width() > declared.width || bitmap.height() > declared.height) {
-        return "a picture over the size limit decoded larger than it declares";
+    } else if (png) {
+        return "a PNG over the size limit decoded";
+    } else if (bitmap.width() > declared->width || bitmap.height() > declared->height) {
+        return "a JPEG over the size limit decoded larger than it declares";
     }
     return std::nullopt;
 }
@@ -62,11 +59,7 @@ FuzzFinding fuzzImage(const std::uint8_t* data, std::size_t size) {
     if (auto finding = checkBitmap(*bitmap)) {
         return finding;
     }
-    const auto declared = declaredSize(data, size);
-    if (!declared) {
-        return "a picture decoded whose header does not read";
-    }
-    if (auto finding = checkDeclaredSize(*bitmap, *declared)) {
+    if (auto finding = checkDeclaredSize(*bitmap, data, size)) {
         return finding;
     }
     if (image->size().width != static_cast<double>(bitmap->width()) ||
