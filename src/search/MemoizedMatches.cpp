@@ -15,31 +15,36 @@ CatalogueKeys& sharedKeys() {
 
 void MemoizedMatches::setCriteria(SearchCriteria criteria) {
     criteria_ = std::move(criteria);
-    found_.reset();
+    searched_ = false;
 }
 
-const std::vector<std::size_t>& MemoizedMatches::positions(const RecipeCatalogue& catalogue) {
+const MatchesByRun& MemoizedMatches::matches(const RecipeCatalogue& catalogue) {
     const std::uint64_t now = RecipeGeneration::current();
-    if (!found_ || searched_ != &catalogue || generation_ != now) {
-        found_ = sharedKeys().of(catalogue).matchingPositions(criteria_);
-        searched_ = &catalogue;
-        generation_ = now;
+    if (searched_ && catalogue_ == &catalogue && generation_ == now) {
+        return found_;
     }
-    return *found_;
+    if (!searched_ || catalogue_ != &catalogue) {
+        found_ = MatchesByRun();
+    }
+    sharedKeys().of(catalogue).updateMatches(criteria_, found_);
+    searched_ = true;
+    catalogue_ = &catalogue;
+    generation_ = now;
+    return found_;
 }
 
 std::size_t MemoizedMatches::count(const RecipeCatalogue& catalogue) {
-    return positions(catalogue).size();
+    return matches(catalogue).count();
 }
 
 std::shared_ptr<Recipe> MemoizedMatches::at(const RecipeCatalogue& catalogue, std::size_t row) {
-    const auto& found = positions(catalogue);
-    return row < found.size() ? catalogue[found[row]] : nullptr;
+    const auto position = matches(catalogue).position(row);
+    return position ? catalogue[*position] : nullptr;
 }
 
 std::vector<std::shared_ptr<Recipe>> MemoizedMatches::all(const RecipeCatalogue& catalogue) {
     std::vector<std::shared_ptr<Recipe>> recipes;
-    for (const std::size_t position : positions(catalogue)) {
+    for (const std::size_t position : matches(catalogue).positions()) {
         recipes.push_back(catalogue[position]);
     }
     return recipes;

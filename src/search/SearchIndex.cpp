@@ -1,6 +1,16 @@
 #include "search/SearchIndex.h"
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+std::uint64_t nextStamp() {
+    static std::uint64_t stamp = 0;
+    return ++stamp;
+}
+
+} // namespace
 
 SearchIndex::SearchIndex(std::span<const std::shared_ptr<Recipe>> recipes) : SearchIndex() {
     repack(recipes);
@@ -13,11 +23,16 @@ void SearchIndex::repack(std::span<const std::shared_ptr<Recipe>> recipes) {
         const std::size_t first = r * runLength_;
         Run& run = runs_[r];
         run.places = std::min(runLength_, count - first);
-        run.keys.pack(recipes.subspan(first, run.places));
-        run.stale = false;
+        pack(run, recipes.subspan(first, run.places));
     }
     size_ = count;
     runsLastPacked_ = runs_.size();
+}
+
+void SearchIndex::pack(Run& run, std::span<const std::shared_ptr<Recipe>> recipes) {
+    run.keys.pack(recipes);
+    run.stale = false;
+    run.stamp = nextStamp();
 }
 
 void SearchIndex::addPlace() {
@@ -78,9 +93,9 @@ void SearchIndex::refresh(std::span<const std::shared_ptr<Recipe>> recipes) {
         }
         PackedKeys reused = std::move(run.keys);
         for (std::size_t left = run.places; left > 0;) {
-            Run packed{std::move(reused), std::min(left, runLength_), false};
+            Run packed{std::move(reused), std::min(left, runLength_)};
             reused = PackedKeys();
-            packed.keys.pack(recipes.subspan(first, packed.places));
+            pack(packed, recipes.subspan(first, packed.places));
             first += packed.places;
             left -= packed.places;
             runs.push_back(std::move(packed));
@@ -102,4 +117,36 @@ std::vector<std::size_t> SearchIndex::matchingPositions(const SearchCriteria& cr
         first += run.places;
     }
     return positions;
+}
+
+void SearchIndex::updateMatches(const SearchCriteria& criteria, MatchesByRun& matches) const {
+    const PreparedCriteria prepared(criteria);
+    // The runs searched before, by stamp.
+    std::vector<std::pair<std::uint64_t, std::size_t>> searched;
+    searched.reserve(matches.runs_.size());
+    for (std::size_t i = 0; i < matches.runs_.size(); ++i) {
+        searched.emplace_back(matches.runs_[i].stamp, i);
+    }
+    std::sort(searched.begin(), searched.end());
+    std::vector<MatchesByRun::Run> runs(runs_.size());
+    std::size_t first = 0;
+    std::size_t before = 0;
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        const Run& run = runs_[r];
+        MatchesByRun::Run& found = runs[r];
+        const auto kept = std::lower_bound(searched.begin(), searched.end(),
+                                           std::pair<std::uint64_t, std::size_t>(run.stamp, 0));
+        if (kept != searched.end() && kept->first == run.stamp) {
+            found.found = std::move(matches.runs_[kept->second].found);
+        } else if (!prepared.excludesEverything()) {
+            run.keys.appendMatches(prepared, 0, found.found);
+        }
+        found.stamp = run.stamp;
+        found.first = first;
+        found.before = before;
+        first += run.places;
+        before += found.found.size();
+    }
+    matches.runs_ = std::move(runs);
+    matches.count_ = before;
 }

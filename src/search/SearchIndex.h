@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Recipe.h"
+#include "search/MatchesByRun.h"
 #include "search/PackedKeys.h"
 #include "search/SearchCriteria.h"
 
@@ -40,6 +41,9 @@ class SearchIndex {
     // The positions of the recipes that satisfy the criteria, ascending, as the keys were last
     // packed.
     std::vector<std::size_t> matchingPositions(const SearchCriteria& criteria) const;
+    // Brings matches of these criteria, found over this index before, up to date: the runs
+    // packed since are searched, the others keep what was found in them.
+    void updateMatches(const SearchCriteria& criteria, MatchesByRun& matches) const;
 
   private:
     struct Run {
@@ -48,7 +52,11 @@ class SearchIndex {
         // it is stale.
         std::size_t places = 0;
         bool stale = false;
+        // Tells this packing of the run from every other, of any run of any index.
+        std::uint64_t stamp = 0;
     };
+
+    void pack(Run& run, std::span<const std::shared_ptr<Recipe>> recipes);
 
     std::size_t runLength_;
     std::vector<Run> runs_;

@@ -38,11 +38,21 @@ class CatalogueKeysFollow : public ::testing::Test {
             RecipeCatalogue::List{eggs_, omelette_, nullptr, steak_, eggs_, rice_, toast_, soup_};
     }
 
-    // The matches of each criteria through the kept keys, and through keys packed afresh.
+    // The matches of each criteria through the kept keys and the matches kept run by run,
+    // which must agree; and through keys packed afresh.
     std::vector<Positions> kept() {
         std::vector<Positions> found;
-        for (const auto& c : criteria_) {
-            found.push_back(keys_.of(catalogue_).matchingPositions(c));
+        for (std::size_t i = 0; i < criteria_.size(); ++i) {
+            const SearchIndex& index = keys_.of(catalogue_);
+            index.updateMatches(criteria_[i], matches_[i]);
+            found.push_back(matches_[i].positions());
+            EXPECT_EQ(found.back(), index.matchingPositions(criteria_[i]));
+            EXPECT_EQ(matches_[i].count(), found.back().size());
+            for (std::size_t row = 0; row <= found.back().size(); ++row) {
+                EXPECT_EQ(matches_[i].position(row), row < found.back().size()
+                                                         ? std::optional(found.back()[row])
+                                                         : std::nullopt);
+            }
         }
         return found;
     }
@@ -60,6 +70,7 @@ class CatalogueKeysFollow : public ::testing::Test {
     std::shared_ptr<Recipe> eggs_, omelette_, steak_, rice_, toast_, soup_;
     RecipeCatalogue catalogue_;
     CatalogueKeys keys_{kRunLength};
+    std::vector<MatchesByRun> matches_ = std::vector<MatchesByRun>(criteria_.size());
 };
 
 TEST_F(CatalogueKeysFollow, EveryChangeShowsAtTheNextRead) {
