@@ -95,10 +95,26 @@ template <class List> void eraseAt(List& list, long index) {
 
 Oracle::Oracle(const UIApplication& app) : model_(ShadowModel::ofStores(app)) {}
 
-void Oracle::before(UIApplication& app, const std::string& line) {
+void Oracle::beforeOther() {
     effect_ = nullptr;
     expectedField_.reset();
     editedField_.reset();
+}
+
+void Oracle::beforeTap(UIApplication& app, CGPoint point) {
+    beforeOther();
+    effect_ = effectOfTap(app, point);
+}
+
+void Oracle::beforeEdit(UIApplication& app, const FieldState& next) {
+    beforeOther();
+    if (const auto field = app.keyboardField()) {
+        expectEdit(field, next, app);
+    }
+}
+
+void Oracle::before(UIApplication& app, const std::string& line) {
+    beforeOther();
     const auto parsed = parseScriptLine(line);
     const auto* command = std::get_if<DriverCommand>(&parsed);
     if (!command) {
@@ -127,13 +143,17 @@ void Oracle::expectField(UIApplication& app, const DriverCommand& command) {
     } else if (const auto* select = std::get_if<SelectCommand>(&command)) {
         next = afterSelect(now, select->from, select->count, select->all);
     }
-    if (!next) {
-        return;
+    if (next) {
+        expectEdit(field, *next, app);
     }
+}
+
+void Oracle::expectEdit(const std::shared_ptr<UITextField>& field, const FieldState& next,
+                        UIApplication& app) {
     editedField_ = field;
     expectedField_ = next;
-    if (next->text != now.text) {
-        effect_ = effectOfEditing(app, field, next->text);
+    if (next.text != field->text()) {
+        effect_ = effectOfEditing(app, field, next.text);
     }
 }
 

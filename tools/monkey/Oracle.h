@@ -19,7 +19,14 @@ class Oracle {
   public:
     explicit Oracle(const UIApplication& app);
 
+    // Before an event given as a driver line.
     void before(UIApplication& app, const std::string& line);
+    // Before an event given by what it aims at (the window mode's real input events): a touch
+    // that ends where it began (a click), an edit after which the focused field should hold
+    // `next`, or anything else, which changes no data.
+    void beforeTap(UIApplication& app, CGPoint point);
+    void beforeEdit(UIApplication& app, const FieldState& next);
+    void beforeOther();
     // What differs from the expected data; none when the stores hold exactly that.
     std::optional<std::string> after(UIApplication& app);
 
@@ -29,6 +36,8 @@ class Oracle {
     Effect effectOfEditing(UIApplication& app, const std::shared_ptr<UITextField>& field,
                            const std::string& text);
     void expectField(UIApplication& app, const DriverCommand& command);
+    void expectEdit(const std::shared_ptr<UITextField>& field, const FieldState& next,
+                    UIApplication& app);
     std::optional<std::string> fieldDifference() const;
     // A date changes only to what an open date picker for it shows, on another day at the same
     // time; and while the picker's wheels rest the form holds the picker's date.

@@ -54,6 +54,7 @@ ScreenSurvey surveyScreen(UIApplication& app) {
         }
         if (const auto* tab = dynamic_cast<const UITabBarButton*>(view.get())) {
             survey.tabs.push_back(tab->item()->title().value_or(""));
+            survey.tabButtons.push_back(view);
             continue;
         }
         survey.tappable.push_back(view);

@@ -23,6 +23,7 @@ struct ScreenSurvey {
     std::vector<std::shared_ptr<UIPickerWheel>> wheels;
     std::vector<std::shared_ptr<UIControl>> buttons; // enabled controls a drag can start on
     std::vector<std::string> tabs;
+    std::vector<std::shared_ptr<UIView>> tabButtons; // in the order of `tabs`
     std::shared_ptr<UIAlertView> alert;
     std::shared_ptr<UITextField> focusedField;
     bool hasBackButton = false;

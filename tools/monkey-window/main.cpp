@@ -1,0 +1,84 @@
+// dishfolio-monkey-window: the app in its real Qt window (offscreen unless a platform is
+// chosen), played by random user actions as Qt input events from a seed, with the headless
+// monkey's invariants and data oracle checked after every event (docs/reliability.md).
+#include "../monkey/SystemRandom.h"
+#include "WindowMonkey.h"
+#include "app/AppDelegate.h"
+#include "host-qt/QtHost.h"
+
+#include <QByteArray>
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: dishfolio-monkey-window [--seed N] [--events N] [--app-output]\n"
+    "Plays N random user actions (default 300) from seed N (default 1) as Qt input events on\n"
+    "the app's window and checks the invariants and the data after each; a failure prints the\n"
+    "seed and the events as the nearest driver script.";
+
+struct Options {
+    std::uint64_t seed = 1;
+    long events = 300;
+    bool appOutput = false;
+};
+
+template <class Number> bool readNumber(std::string_view text, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+std::optional<Options> parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--seed" && hasValue && readNumber(argv[i + 1], options.seed)) {
+            ++i;
+        } else if (arg == "--events" && hasValue && readNumber(argv[i + 1], options.events) &&
+                   options.events >= 0) {
+            ++i;
+        } else if (arg == "--app-output") {
+            options.appOutput = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto options = parse(argc, argv);
+    if (!options) {
+        std::cerr << kUsage << std::endl;
+        return 2;
+    }
+    if (!options->appOutput && !std::freopen("/dev/null", "w", stdout)) {
+        std::cerr << "dishfolio-monkey-window: cannot drop the app's output" << std::endl;
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    }
+    int qtArgc = 1;
+    QtHost host(qtArgc, argv);
+    seedSystemRandom(options->seed);
+    PhoneWindow& window = host.window();
+    std::optional<std::string> error;
+    window.deliver([&] { error = UIApplicationLaunch(NSStringFromClass<AppDelegate>()); });
+    if (error) {
+        std::cerr << *error << std::endl;
+        return 1;
+    }
+    window.show();
+    window.activateWindow();
+    letFramesRun(50);
+    WindowMonkey monkey(window, *UIApplication::sharedApplication(), options->seed, std::cerr);
+    return monkey.play(options->events);
+}
