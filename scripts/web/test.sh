@@ -32,7 +32,7 @@ done
 [ tests/web/package-lock.json -ot tests/web/node_modules/.package-lock.json ] ||
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/driver-in-page.mjs build/web/site "$native" || failed=1
-for check in typical-path offline card-privacy; do
+for check in first-frame typical-path offline card-privacy; do
     node "tests/web/$check.mjs" build/web/site || failed=1
 done
 # Speed and size beside the floor page; an idle page requests no frames.

@@ -1,5 +1,6 @@
 // The web page's host: the app launches with the page and stays alive after main returns; the
 // page hands it driver scripts through two exported functions.
+#include "host-web/PageFrames.h"
 #include "platform/application/UIApplicationMain.h"
 #include "platform/driver/Driver.h"
 
@@ -27,6 +28,7 @@ class PageHost : public ApplicationHost {
 };
 
 std::unique_ptr<ApplicationHost> makePageHost(int, char**, std::string&) {
+    preparePageDrawing();
     return std::make_unique<PageHost>();
 }
 

@@ -53,7 +53,7 @@ bool coveredBySubviews(const UIView& view, double now) {
                           static_cast<int>(std::ceil(b.height())));
     for (const auto& sub : view.subviews()) {
         const auto& colour = sub->backgroundColor();
-        const ViewLook* look = lookForKind(sub->kind());
+        const KindLook* look = lookForKind(sub->kind());
         if (sub->isHidden() || sub->alpha() < 1 || !colour || colour->alpha < 1 ||
             (look && look->ownBackground) ||
             !CATransform3DIsIdentity(sub->layer().presentationTransform(now))) {
@@ -138,7 +138,7 @@ void TreePainter::paintView(PaintContext& ctx, UIView& view) {
 // The view in its own coordinates: background, look, subviews (clipped if need be), overlay.
 void TreePainter::paintContents(PaintContext& ctx, UIView& view) {
     Canvas& canvas = ctx.canvas;
-    const ViewLook* look = lookForKind(view.kind());
+    const KindLook* look = lookForKind(view.kind());
     const auto& colour = view.backgroundColor();
     if ((!look || !look->ownBackground) && colour && colour->alpha > 0 &&
         !coveredBySubviews(view, ctx.now)) {

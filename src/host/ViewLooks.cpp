@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-const ViewLook* lookForKind(std::string_view kind) {
+const KindLook* lookForKind(std::string_view kind) {
     static const LookTable table = [] {
         LookTable t;
         addControlLooks(t);

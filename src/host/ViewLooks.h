@@ -22,17 +22,17 @@ struct PaintContext {
 
 // How one kind of view draws itself, in its own coordinates. `content` runs under the
 // subviews, `overlay` above them; a look that draws its own background says so.
-struct ViewLook {
+struct KindLook {
     using Step = void (*)(PaintContext&, UIView&);
     Step content = nullptr;
     Step overlay = nullptr;
     bool ownBackground = false;
 };
 
-using LookTable = std::map<std::string, ViewLook, std::less<>>;
+using LookTable = std::map<std::string, KindLook, std::less<>>;
 
 // The looks by UIView::kind(); a kind without one draws only its background colour.
-const ViewLook* lookForKind(std::string_view kind);
+const KindLook* lookForKind(std::string_view kind);
 
 // Each file of looks adds its kinds.
 void addControlLooks(LookTable& table);
