@@ -383,6 +383,29 @@ TEST_F(DateFormatting, AMomentTheCalendarCannotPlaceFallsOnARealDay) {
     }
 }
 
+TEST_F(DateFormatting, CalendarDaysAreGregorianInEveryEra) {
+    // 1582-10-15, the first Gregorian day; the day before is the 14th, not the Julian 4th.
+    const NSDate firstGregorianDay{-12219292800.0};
+    EXPECT_EQ(calendarDayOf(firstGregorianDay), (CalendarDay{1582, 10, 15}));
+    EXPECT_EQ(calendarDayOf(NSDate{firstGregorianDay.timeIntervalSince1970 - 86400}),
+              (CalendarDay{1582, 10, 14}));
+    const struct {
+        NSDate from;
+        CalendarDay chosen;
+        CalendarDay reached;
+    } moves[] = {
+        {date_, {1500, 2, 29}, {1500, 2, 28}}, // a leap day of the Julian calendar only
+        {date_, {2000, 2, 29}, {2000, 2, 29}},
+        {firstGregorianDay, {2056, 2, 29}, {2056, 2, 29}},
+        {NSDate{-2.3e305}, {2056, 2, 29}, {2056, 2, 29}}, // from before every era
+        {date_, {0, 2, 29}, {0, 2, 29}},                  // 1 BC was a leap year
+    };
+    for (const auto& m : moves) {
+        EXPECT_EQ(calendarDayOf(dateOnCalendarDay(m.from, m.chosen)), m.reached)
+            << m.chosen.year << "-" << m.chosen.month << "-" << m.chosen.day;
+    }
+}
+
 TEST(NSDateNow, IsTheSystemTime) {
     const auto before = static_cast<double>(std::time(nullptr));
     const NSDate now = NSDate::now();

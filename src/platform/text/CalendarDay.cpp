@@ -9,6 +9,9 @@ namespace {
 std::unique_ptr<icu::Calendar> calendarAt(NSDate date) {
     UErrorCode status = U_ZERO_ERROR;
     auto calendar = std::make_unique<icu::GregorianCalendar>(status);
+    // Gregorian all the way back (ICU's own calendar is Julian before 1582), so that the days
+    // of a month are the ones daysInMonth counts.
+    calendar->setGregorianChange(U_DATE_MIN, status);
     if (U_FAILURE(status)) {
         return nullptr;
     }
@@ -29,7 +32,8 @@ CalendarDay calendarDayOf(NSDate date) {
         return {};
     }
     // A moment the calendar holds but cannot name (not a number) has no day either.
-    const auto year = field(*calendar, UCAL_YEAR);
+    // The extended year counts on through year 0 (1 BC), as daysInMonth does.
+    const auto year = field(*calendar, UCAL_EXTENDED_YEAR);
     const auto month = field(*calendar, UCAL_MONTH);
     const auto day = field(*calendar, UCAL_DATE);
     if (!year || !month || !day) {
@@ -51,7 +55,9 @@ NSDate dateOnCalendarDay(NSDate date, CalendarDay day) {
         return date;
     }
     const int month = std::clamp(day.month, 1, 12);
-    calendar->set(day.year, month - 1, std::clamp(day.day, 1, daysInMonth(day.year, month)));
+    calendar->set(UCAL_EXTENDED_YEAR, day.year);
+    calendar->set(UCAL_MONTH, month - 1);
+    calendar->set(UCAL_DATE, std::clamp(day.day, 1, daysInMonth(day.year, month)));
     UErrorCode status = U_ZERO_ERROR;
     const UDate moved = calendar->getTime(status);
     return U_SUCCESS(status) ? NSDate{moved / 1000.0} : date;

@@ -3,6 +3,7 @@
 #include "platform/text/NSDate.h"
 
 // A day of the Gregorian calendar in the default time zone, as a date picker's wheels show it.
+// The calendar is Gregorian before 1582 too, and its years count on through 0 (1 BC) to below.
 struct CalendarDay {
     int year = 1970;
     int month = 1; // 1 to 12
