@@ -145,6 +145,10 @@ void SearchViewController::tableViewDidSelectRowAtIndexPath(UITableView&, const 
     reportSelectedCell(path.row);
 }
 
+bool SearchViewController::tableViewCanFocusRowAtIndexPath(UITableView&, const NSIndexPath& path) {
+    return path.section == kFiltersSection && path.row == 0;
+}
+
 void SearchViewController::searchBarTextDidBeginEditing(UISearchBar& bar) {
     bar.setShowsCancelButton(true);
 }

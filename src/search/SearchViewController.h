@@ -51,6 +51,8 @@ class SearchViewController : public UIViewController,
     std::shared_ptr<UITableViewCell>
     tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& path) override;
     void tableViewDidSelectRowAtIndexPath(UITableView& table, const NSIndexPath& path) override;
+    // The cooking-time row holds a slider: Tab reaches it also while the row is scrolled away.
+    bool tableViewCanFocusRowAtIndexPath(UITableView& table, const NSIndexPath& path) override;
 
     void searchBarTextDidBeginEditing(UISearchBar& bar) override;
     void searchBarTextDidEndEditing(UISearchBar& bar) override;

@@ -60,6 +60,23 @@ TEST_F(KeyboardPaths, EscapeOnEachScreen) {
     }
 }
 
+// With many ingredients the cooking-time row scrolls away and is not made; Tab still reaches
+// its slider, scrolling back to it.
+TEST_F(KeyboardPaths, TabReachesTheCookingTimeScrolledAway) {
+    relaunch();
+    std::string adding = "tab Search\n";
+    for (int i = 0; i < 10; ++i) {
+        adding += "tap \"Add Ingredient\"\ntype flour\nreturn\n";
+    }
+    ASSERT_EQ(run(adding + "scroll-to \"Add Ingredient\"\n"), "");
+    const auto& table = searchScreen()->tableView();
+    ASSERT_EQ(table->cellForRowAtIndexPath({0, 0}), nullptr) << "the row is still made";
+    ASSERT_EQ(run("tap \"Search recipes\"\nkey tab\nkey right\n"), "");
+    EXPECT_EQ(searchScreen()->cookingTimeCell()->maxCookingTime(), 31);
+    EXPECT_EQ(run("expect \"Less than 31 minutes\"\n"), "");
+    EXPECT_EQ(searchScreen()->ingredients().size(), 10U);
+}
+
 TEST_F(KeyboardPaths, TheArrowsMoveTheCookingTimeByAMinute) {
     relaunch();
     ASSERT_EQ(run("tab Search\nkey tab\nkey tab\nexpect \"Less than 30 minutes\"\n"), "");
