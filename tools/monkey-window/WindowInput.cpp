@@ -70,6 +70,14 @@ void WindowInput::wheel(CGPoint point, double notches, bool touchpad) {
     QApplication::sendEvent(&window_, &event);
 }
 
+void WindowInput::touchpadScroll(CGPoint point, CGFloat points) {
+    const QPointF at = toWidget(point);
+    const int pixels = static_cast<int>(std::lround(-points * window_.phoneTransform().m11()));
+    QWheelEvent event(at, window_.mapToGlobal(at), QPoint(0, pixels), QPoint(0, pixels / 2),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&window_, &event);
+}
+
 void WindowInput::key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
     QWidget& target = focusTarget();
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);

@@ -21,6 +21,9 @@ class WindowInput {
     // Press, moves a few points apart with a frame's pause now and then, release.
     void drag(CGPoint from, CGPoint to, bool pauses);
     void wheel(CGPoint point, double notches, bool touchpad);
+    // A touchpad's two-finger scroll that moves the content under the point by that many
+    // points at once (positive shows what lies further down).
+    void touchpadScroll(CGPoint point, CGFloat points);
     // A key press and release to the widget with the keyboard focus.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
              const QString& text = {});

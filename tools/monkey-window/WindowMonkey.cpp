@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,6 +82,39 @@ void WindowMonkey::click(const UIView& view, const std::string& kind) {
     input_.click(at);
 }
 
+void WindowMonkey::bringRow(UITableView& table) {
+    std::vector<NSIndexPath> paths;
+    for (long s = 0; s < table.numberOfSections(); ++s) {
+        for (long r = 0; r < table.numberOfRowsInSection(s) && paths.size() < 10'000; ++r) {
+            paths.push_back({s, r});
+        }
+    }
+    if (paths.empty()) {
+        return;
+    }
+    rowPath_ = random_.pick(paths);
+    rowList_ = table.sharedAs<UITableView>();
+    const CGFloat off =
+        table.rectForRowAtIndexPath(rowPath_).center().y - table.bounds().center().y;
+    oracle_.beforeOther();
+    note("row",
+         "bring row " + std::to_string(rowPath_.section) + " " + std::to_string(rowPath_.row) +
+             " of " + nameOfView(table) + " in",
+         "# touchpad scroll " + number(off));
+    input_.touchpadScroll(TouchInput::centreInWindow(table), off);
+}
+
+bool WindowMonkey::clickBroughtRow() {
+    const auto list = std::exchange(rowList_, {}).lock();
+    app_.layoutIfNeeded();
+    const auto cell = list ? list->cellForRowAtIndexPath(rowPath_) : nullptr;
+    if (!cell || TouchInput::whyTouchMisses(app_, *cell, TouchInput::centreInWindow(*cell))) {
+        return false;
+    }
+    click(*cell, "row");
+    return true;
+}
+
 void WindowMonkey::typeText() {
     const auto field = app_.keyboardField();
     FieldState next = stateOf(*field);
@@ -105,7 +139,10 @@ void WindowMonkey::paste() {
     for (const auto& key : printableKeys(randomText(random_))) {
         text += key.toStdString();
     }
-    oracle_.beforeEdit(app_, afterTyping(stateOf(*field), text));
+    // Pasting nothing over a selection still takes the selection away, as a line edit does.
+    const FieldState now = stateOf(*field);
+    const bool removesSelection = text.empty() && now.selection.length > 0;
+    oracle_.beforeEdit(app_, removesSelection ? afterBackspaces(now, 1) : afterTyping(now, text));
     note("paste", "paste into " + nameOfView(*field),
          field->isSensitiveInput() ? "# (pasted into a sensitive field)"
                                    : "type " + quotedText(text));
@@ -169,6 +206,9 @@ void WindowMonkey::keystroke() {
 }
 
 void WindowMonkey::playOne() {
+    if (!rowList_.expired() && clickBroughtRow()) {
+        return;
+    }
     app_.layoutIfNeeded();
     const ScreenSurvey survey = surveyScreen(app_);
     const auto overlay = window_.textOverlay().lineEdit();
@@ -186,6 +226,7 @@ void WindowMonkey::playOne() {
     add(!survey.tappable.empty(), 40, [&] { click(*random_.pick(survey.tappable), "click"); });
     add(!survey.deleteButtons.empty(), 40,
         [&] { click(*random_.pick(survey.deleteButtons), "delete row"); });
+    add(survey.tables.size() == 1 && !survey.alert, 10, [&] { bringRow(*survey.tables.front()); });
     add(!survey.tabButtons.empty() && !survey.alert, 5,
         [&] { click(*random_.pick(survey.tabButtons), "tab"); });
     const auto dragFrom = [&](const std::string& kind, const UIView& view, CGPoint to) {

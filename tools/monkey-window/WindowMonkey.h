@@ -4,6 +4,7 @@
 #include "../monkey/MonkeyRandom.h"
 #include "../monkey/Oracle.h"
 #include "WindowInput.h"
+#include "platform/views/UITableView.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -30,6 +31,10 @@ class WindowMonkey {
     // One event: tells the oracle what it aims at, logs it, sends it.
     void playOne();
     void click(const UIView& view, const std::string& kind);
+    // Any row of the one list on screen: a scroll that brings it to the middle, and, as the
+    // next event, a click on it.
+    void bringRow(UITableView& table);
+    bool clickBroughtRow();
     void keystroke();
     void typeText();
     void paste();
@@ -47,4 +52,6 @@ class WindowMonkey {
     EventLog log_;
     Oracle oracle_;
     std::map<std::string, long> tally_;
+    std::weak_ptr<UITableView> rowList_;
+    NSIndexPath rowPath_{};
 };
