@@ -6,7 +6,9 @@
 #include "host-web/PageViewIds.h"
 #include "platform/accessibility/AccessibilityDescription.h"
 #include "platform/accessibility/AccessibleTree.h"
+#include "platform/animation/UIMotion.h"
 #include "platform/application/UIApplication.h"
+#include "platform/controllers/UINavigationController.h"
 #include "platform/views/UIScrollView.h"
 #include "platform/views/UISlider.h"
 #include "platform/views/UITextField.h"
@@ -134,6 +136,14 @@ EMSCRIPTEN_KEEPALIVE const char* dishfolio_accessible_tree() {
     out << ']';
     lastTree() = out.str();
     return lastTree().c_str();
+}
+
+// Brings what moves by itself (a coasting list, a slide) up to now and answers whether it still
+// moves: while it does, the page follows it with the tree, so each element stays where it shows.
+EMSCRIPTEN_KEEPALIVE int dishfolio_accessible_settling() {
+    const double now = advancePageClock();
+    UIApplication::sharedApplication()->layoutIfNeeded();
+    return UIMotion::anyRunning() || UINavigationController::anyTransitionRunning(now) ? 1 : 0;
 }
 
 // A press on the element: scrolled into view if a list holds it away, then tapped at its

@@ -165,4 +165,5 @@
         elementFor: (id) => nodes.get(id) ?? null,
     };
     page.afterInput.push(sync);
+    page.afterMotion.push(sync);
 })();

@@ -197,4 +197,5 @@
     }
 
     page.afterInput.push(sync);
+    page.afterMotion.push(sync);
 })();

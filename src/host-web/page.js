@@ -15,11 +15,32 @@ const DishfolioPage = {
     // Run in order after every input and after the driver acted: the accessible tree, the text
     // input, the next frame.
     afterInput: [],
+    // Run while something moves by itself after an input (a list coasting, a slide), a few
+    // times a second, and once when it has stopped: the accessible tree and the text input
+    // follow what they lie over.
+    afterMotion: [],
     painted: false,
+    following: null,
 
     caughtUp() {
         for (const step of this.afterInput) {
             step();
+        }
+        this.followMotion();
+    },
+
+    followMotion() {
+        if (this.following === null && Module._dishfolio_accessible_settling()) {
+            this.following = setTimeout(() => {
+                this.following = null;
+                const moving = Module._dishfolio_accessible_settling();
+                for (const step of this.afterMotion) {
+                    step();
+                }
+                if (moving) {
+                    this.followMotion();
+                }
+            }, 100);
         }
     },
 

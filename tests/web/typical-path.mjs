@@ -4,7 +4,7 @@
 //   node tests/web/typical-path.mjs SITE_DIR
 import path from 'node:path';
 import { launchBrowser, openPhonePage } from './browser.mjs';
-import { drag, has, slide, tap, title } from './phone.mjs';
+import { boxOf, drag, has, slide, tap, title } from './phone.mjs';
 import { serve } from './serve.mjs';
 
 const site = path.resolve(process.argv[2]);
@@ -20,6 +20,14 @@ try {
     const { page, console: printed, errors, close: closeTab } =
         await openPhonePage(browser, `http://127.0.0.1:${server.address().port}/`);
     check('the week prints its five planned days at launch', printed.join(',') === '5', printed.join(','));
+
+    // A flick coasts on after the finger leaves; the accessible tree follows it to rest.
+    await drag(page, { x: 187, y: 450 }, 0, -100, 4);
+    const released = await boxOf(page, 'listitem', 'Friday');
+    await new Promise((resolve) => setTimeout(resolve, 2500));
+    const rested = await boxOf(page, 'listitem', 'Friday');
+    check('a flicked week coasts on, and the tree follows it', rested && released && rested.y < released.y - 20,
+        `${released?.y} -> ${rested?.y}`);
 
     await tap(page, 'tab', 'Search');
     await tap(page, 'textbox', 'Search recipes');
