@@ -12,6 +12,7 @@
         const moves = Module._dishfolio_frame(page.scale, window.devicePixelRatio || 1,
             inputSinceFrame ? 0 : 1);
         inputSinceFrame = false;
+        page.framePainted();
         if (moves) {
             request();
         }
