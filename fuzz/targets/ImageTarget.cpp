@@ -3,11 +3,13 @@
 #include "targets/FuzzTargets.h"
 #include "targets/PictureHeaders.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 // Round trips are checked on small images only, to keep each run fast.
 constexpr std::size_t kRoundTripPixels = 64 * 64;
+constexpr std::size_t kCheckedPixels = 256 * 256;
 
 FuzzFinding checkBitmap(const CGImage& bitmap) {
     if (!pictureSizeFits(bitmap.width(), bitmap.height())) {
@@ -16,8 +18,12 @@ FuzzFinding checkBitmap(const CGImage& bitmap) {
     if (bitmap.bytes().size() != bitmap.width() * bitmap.height() * 4) {
         return "the bitmap's byte count does not match its size";
     }
+    // Every pixel of a small bitmap, an even spread of a large one's: a picture at the limit
+    // would cost more to check than to decode.
     const auto& bytes = bitmap.bytes();
-    for (std::size_t i = 0; i < bytes.size(); i += 4) {
+    const std::size_t pixels = bytes.size() / 4;
+    const std::size_t stride = 4 * std::max<std::size_t>(1, pixels / kCheckedPixels);
+    for (std::size_t i = 0; i < bytes.size(); i += stride) {
         if (bytes[i] > bytes[i + 3] || bytes[i + 1] > bytes[i + 3] || bytes[i + 2] > bytes[i + 3]) {
             return "a pixel has a colour channel above its alpha (not premultiplied)";
         }

@@ -1,12 +1,17 @@
 #include "platform/driver/CommandParser.h"
 #include "platform/driver/ScriptText.h"
 #include "platform/text/QuotedText.h"
+#include "platform/text/ShortText.h"
 #include "targets/FuzzTargets.h"
 
 #include <cmath>
 #include <string_view>
 
 namespace {
+
+// A message quotes a word or two, each cut to kMessageTextBytes before it is escaped (an
+// escaped byte takes up to four), and a usage line.
+constexpr std::size_t kLongestMessage = 3 * (4 * kMessageTextBytes + 5) + 256;
 
 bool finite(CGPoint p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
@@ -61,6 +66,9 @@ FuzzFinding checkLine(std::string_view line) {
     if (const auto* error = std::get_if<ParseError>(&parsed)) {
         if (error->why.empty() || error->why.find_first_of("\r\n") != std::string::npos) {
             return "a parse error is not one line: " + quotedText(error->why);
+        }
+        if (error->why.size() > kLongestMessage) {
+            return "a parse error of " + std::to_string(error->why.size()) + " bytes";
         }
     }
     if (const auto* command = std::get_if<DriverCommand>(&parsed)) {

@@ -6,6 +6,7 @@
 #include "platform/controllers/UINavigationController.h"
 #include "platform/controllers/UITabBarController.h"
 #include "platform/storyboard/UIStoryboard.h"
+#include "platform/text/ShortText.h"
 #include "targets/FuzzTargets.h"
 #include "targets/SegueWalk.h"
 
@@ -17,6 +18,9 @@
 #include <vector>
 
 namespace {
+// A message quotes up to three names and values, each cut to kMessageTextBytes before it is
+// escaped (an escaped byte takes up to four), in a line of fixed text.
+constexpr std::size_t kLongestMessage = 3 * (4 * kMessageTextBytes + 5) + 256;
 // Enough scenes to reach every kind of screen, few enough to keep each run fast.
 constexpr std::size_t kMaxScenesMade = 24;
 
@@ -89,6 +93,9 @@ FuzzFinding checkError(const StoryboardError& error, const std::string& fileName
     }
     if (error.message.find_first_of("\r\n") != std::string::npos) {
         return "a load error is more than one line: " + error.message;
+    }
+    if (error.message.size() > kLongestMessage) {
+        return "a load error of " + std::to_string(error.message.size()) + " bytes";
     }
     return std::nullopt;
 }
