@@ -1,6 +1,7 @@
 // Every input a fuzzer ever broke, and every seed, run again through the same target body.
 #include "targets/FuzzTargets.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -16,9 +17,13 @@ struct FuzzTarget {
 };
 
 const FuzzTarget kTargets[] = {
-    {"storyboard", fuzzStoryboard},  {"image", fuzzImage},
-    {"text_range", fuzzTextRange},   {"matching", fuzzMatching},
-    {"script_line", fuzzScriptLine}, {"line_edit", fuzzLineEdit},
+    {"storyboard", fuzzStoryboard},
+    {"image", fuzzImage},
+    {"text_range", fuzzTextRange},
+    {"matching", fuzzMatching},
+    {"script_line", fuzzScriptLine},
+    {"line_edit", fuzzLineEdit},
+    {"dates", fuzzDates},
 };
 
 std::vector<std::uint8_t> readBytes(const std::filesystem::path& file) {
@@ -50,6 +55,19 @@ TEST_P(FuzzRegressions, EveryKeptInputPasses) {
         }
     }
     EXPECT_GT(inputs, 0u);
+}
+
+// A folder of seeds or kept inputs without its target here would never be run again.
+TEST(FuzzRegressions, EveryFolderOfInputsHasItsTarget) {
+    const std::filesystem::path fuzz = std::filesystem::path(DISHFOLIO_SOURCE_DIR) / "fuzz";
+    for (const char* folder : {"regressions", "corpus"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(fuzz / folder)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(std::any_of(std::begin(kTargets), std::end(kTargets),
+                                    [&](const FuzzTarget& t) { return name == t.name; }))
+                << entry.path();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressions, testing::ValuesIn(kTargets),
