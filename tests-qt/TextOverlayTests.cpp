@@ -165,3 +165,24 @@ TEST_F(TextOverlayTest, SensitiveTextStaysOutOfTheClipboard) {
     window().deliver([&] { field->resignFirstResponder(); });
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
 }
+
+// A paste is one edit, however long: a megabyte of text arrives whole, in one delegate call,
+// and typing after it goes on at its end.
+TEST_F(TextOverlayTest, AMegabytePastedArrivesWholeInOneEdit) {
+    const std::string piece = "Caf\xC3\xA9 cr\xC3\xA8me \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D ";
+    std::string pasted;
+    while (pasted.size() < (1u << 20)) {
+        pasted += piece;
+    }
+    QLineEdit* edit = startEditing();
+    QTest::keyClicks(edit, "a");
+    QGuiApplication::clipboard()->setText(QString::fromStdString(pasted));
+    QTest::keySequence(edit, QKeySequence(QKeySequence::Paste));
+    QTest::keyClicks(edit, "b");
+    EXPECT_EQ(field->text().size(), pasted.size() + 2);
+    EXPECT_TRUE(field->text() == "a" + pasted + "b");
+    ASSERT_EQ(delegate->asked.size(), 3u);
+    EXPECT_TRUE(delegate->asked[1].second == pasted);
+    EXPECT_EQ(delegate->asked[2].first, (NSRange{1 + QString::fromStdString(pasted).size(), 0}));
+    QGuiApplication::clipboard()->clear();
+}

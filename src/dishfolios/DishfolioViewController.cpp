@@ -63,8 +63,9 @@ void DishfolioViewController::tableViewCommitEditingStyleForRowAtIndexPath(
 bool DishfolioViewController::textFieldShouldChangeCharactersInRangeReplacementString(
     UITextField& field, NSRange range, const std::string& replacement) {
     if (dishfolio_) {
-        // The helper clamps the range to whole characters, so no edit can split one.
-        dishfolio_->setName(stringByReplacingCharactersInRange(field.text(), range, replacement));
+        // Clamped to whole characters, so no edit can split one; the field finds the range from
+        // where its last edit ended, so a keystroke costs one copy of the name.
+        dishfolio_->setName(field.textReplacingCharactersInRange(range, replacement));
     }
     return true;
 }

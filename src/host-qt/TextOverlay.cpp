@@ -7,6 +7,7 @@
 #include "platform/views/UITextField.h"
 
 #include <QPalette>
+#include <limits>
 
 namespace {
 // A line edit without frame keeps this much space around its text margins.
@@ -59,6 +60,9 @@ QLineEdit& TextOverlay::lineEditForEditing() {
     edit_ = new OverlayLineEdit(&host_);
     edit_->hide();
     edit_->setFrame(false);
+    // Qt's line edit keeps 32,767 characters by default and drops the rest of a paste without a
+    // word; the field holds any length.
+    edit_->setMaxLength(std::numeric_limits<int>::max());
     QObject::connect(edit_, &QLineEdit::textChanged, [this](const QString& text) {
         if (!updating_) {
             userEdited(text);

@@ -44,6 +44,7 @@ TEST(DriverParser, ReadsEveryCommandWithItsQuotingAndScopes) {
                                                          "A"}}},
         {"type \"\xff\xfe\"", DriverCommand{TypeCommand{"\xff\xfe"}}},
         {"type \"\"", DriverCommand{TypeCommand{""}}},
+        {R"(paste "a b\xff")", DriverCommand{PasteCommand{"a b\xff"}}},
         {"delete", DriverCommand{DeleteCommand{1}}},
         {"delete 3", DriverCommand{DeleteCommand{3}}},
         {"return", DriverCommand{ReturnCommand{}}},

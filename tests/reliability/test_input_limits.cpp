@@ -4,6 +4,7 @@
 #include "platform/graphics/UIGraphics.h"
 #include "platform/graphics/UIImage.h"
 #include "reliability/DriverTree.h"
+#include "support/DriverRun.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -359,5 +360,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, HugeNameInMessage, testing::ValuesIn(kHugeInMess
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });
+
+// ---- Typing and pasting ------------------------------------------------------------------------
+
+// A paste is one edit: a megabyte of mixed scripts lands whole in a collection's name, and
+// typing goes on after it.
+TEST(PastedText, AMegabyteThroughTheDriverLandsWholeInTheName) {
+    const std::string piece = "Caf\xC3\xA9 cr\xC3\xA8me \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D "
+                              "\xF0\x9F\x8D\xB3 ";
+    std::string pasted;
+    while (pasted.size() < (1u << 20)) {
+        pasted += piece;
+    }
+    const auto run = runDriver("tab Dishfolios\ntap Add\npaste \"" + pasted +
+                               "\"\ntype \"!\"\nreturn\nback\nexpect \"" + pasted + "!\"\n");
+    EXPECT_EQ(run.status, 0) << run.err.substr(0, 300);
+}
 
 } // namespace

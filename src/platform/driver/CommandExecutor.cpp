@@ -210,6 +210,13 @@ StepOutcome CommandExecutor::run(const TypeCommand& c) {
     return done();
 }
 
+StepOutcome CommandExecutor::run(const PasteCommand& c) {
+    if (!app_.typeText(c.text)) {
+        return failed(kNoField);
+    }
+    return done();
+}
+
 StepOutcome CommandExecutor::run(const DeleteCommand& c) {
     if (!app_.keyboardField()) {
         return failed(kNoField);

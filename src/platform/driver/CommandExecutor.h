@@ -38,6 +38,7 @@ class CommandExecutor {
     StepOutcome run(const RowCommand& c);
     StepOutcome run(const SwipeDeleteCommand& c);
     StepOutcome run(const TypeCommand& c);
+    StepOutcome run(const PasteCommand& c);
     StepOutcome run(const DeleteCommand& c);
     StepOutcome run(const CaretCommand& c);
     StepOutcome run(const SelectCommand& c);

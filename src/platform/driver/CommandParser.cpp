@@ -93,6 +93,8 @@ const std::vector<Syntax>& syntaxes() {
          }},
         {"type", "type TEXT", 1, 1, false,
          [](const Args& a, Scopes) -> Built { return TypeCommand{a[0].text}; }},
+        {"paste", "paste TEXT", 1, 1, false,
+         [](const Args& a, Scopes) -> Built { return PasteCommand{a[0].text}; }},
         {"delete", "delete [COUNT]", 0, 1, false,
          [](const Args& a, Scopes) -> Built {
              if (a.empty()) {

@@ -35,6 +35,11 @@ struct TypeCommand {
     std::string text;
     friend bool operator==(const TypeCommand&, const TypeCommand&) = default;
 };
+// The text inserted into the focused field as one edit, as a paste from the clipboard is.
+struct PasteCommand {
+    std::string text;
+    friend bool operator==(const PasteCommand&, const PasteCommand&) = default;
+};
 struct DeleteCommand {
     long count = 1;
     friend bool operator==(const DeleteCommand&, const DeleteCommand&) = default;
@@ -127,8 +132,8 @@ struct QuitCommand {
 };
 
 using DriverCommand =
-    std::variant<TabCommand, TapCommand, RowCommand, SwipeDeleteCommand, TypeCommand, DeleteCommand,
-                 CaretCommand, SelectCommand, ReturnCommand, KeyCommand, SlideCommand, BackCommand,
-                 AlertCommand, PrintCommand, PrintTableCommand, ScrollToCommand,
-                 ExpectRefusedCommand, ExpectCommand, WaitCommand, TapAtCommand, DragCommand,
-                 CancelTouchCommand, ScreenshotCommand, HelpCommand, QuitCommand>;
+    std::variant<TabCommand, TapCommand, RowCommand, SwipeDeleteCommand, TypeCommand, PasteCommand,
+                 DeleteCommand, CaretCommand, SelectCommand, ReturnCommand, KeyCommand,
+                 SlideCommand, BackCommand, AlertCommand, PrintCommand, PrintTableCommand,
+                 ScrollToCommand, ExpectRefusedCommand, ExpectCommand, WaitCommand, TapAtCommand,
+                 DragCommand, CancelTouchCommand, ScreenshotCommand, HelpCommand, QuitCommand>;

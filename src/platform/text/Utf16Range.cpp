@@ -1,5 +1,6 @@
 #include "platform/text/Utf16Range.h"
 
+#include "platform/text/Utf16Offsets.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
@@ -72,12 +73,22 @@ NSRange clampedRange(std::string_view text, NSRange utf16Range) {
 
 std::string stringByReplacingCharactersInRange(std::string_view text, NSRange utf16Range,
                                                std::string_view replacement) {
-    const std::string clean = sanitizeUtf8(text);
-    const NSRange range = clampedRange(clean, utf16Range);
-    const std::size_t from = utf8OffsetForUtf16(clean, range.location);
-    const std::size_t to = utf8OffsetForUtf16(clean, range.location + range.length);
-    std::string result = clean.substr(0, from);
-    result += sanitizeUtf8(replacement);
-    result.append(clean, to);
+    // Called on every keystroke with the whole text: well-formed text is not copied to be
+    // cleaned, and the range is found in as few passes as the text allows.
+    std::string cleaned;
+    std::string_view source = text;
+    if (firstIllFormedByte(text) != text.size()) {
+        cleaned = sanitizeUtf8(text);
+        source = cleaned;
+    }
+    Utf16Offsets offsets;
+    offsets.reset(source);
+    const Utf16Offsets::Span span = offsets.span(source, utf16Range);
+    const std::string inserted = sanitizeUtf8(replacement);
+    std::string result;
+    result.reserve(source.size() - (span.to - span.from) + inserted.size());
+    result.append(source.substr(0, span.from));
+    result += inserted;
+    result.append(source.substr(span.to));
     return result;
 }

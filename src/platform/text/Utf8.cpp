@@ -89,10 +89,32 @@ void appendUtf8(std::string& out, char32_t codePoint) {
     }
 }
 
+std::size_t firstIllFormedByte(std::string_view text) noexcept {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        // Eight ASCII bytes at a time: most text is mostly ASCII.
+        if (pos + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + pos, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                pos += 8;
+                continue;
+            }
+        }
+        const std::size_t start = pos;
+        if (decodeUtf8(text, pos) == kReplacementCharacter && pos - start == 1) {
+            return start;
+        }
+    }
+    return text.size();
+}
+
 std::string sanitizeUtf8(std::string_view text) {
+    std::size_t pos = firstIllFormedByte(text);
     std::string out;
     out.reserve(text.size());
-    std::size_t pos = 0;
+    // Everything before the first bad byte is kept as it is, in one copy.
+    out.append(text.substr(0, pos));
     while (pos < text.size()) {
         const std::size_t start = pos;
         const char32_t codePoint = decodeUtf8(text, pos);

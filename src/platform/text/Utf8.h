@@ -24,5 +24,8 @@ char32_t decodeUtf8(std::string_view text, std::size_t& pos) noexcept;
 // Appends the encoding of a scalar value (surrogates and values past U+10FFFF become U+FFFD).
 void appendUtf8(std::string& out, char32_t codePoint);
 
+// The offset of the first byte that does not begin a well-formed sequence; the size if none.
+std::size_t firstIllFormedByte(std::string_view text) noexcept;
+
 // The same text with each ill-formed byte replaced by U+FFFD; well-formed text is unchanged.
 std::string sanitizeUtf8(std::string_view text);

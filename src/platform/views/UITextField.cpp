@@ -7,11 +7,13 @@ DF_REGISTER_CLASS(UITextField, UIControl);
 
 void UITextField::setText(std::string text) {
     text_ = sanitizeUtf8(text);
-    selection_ = {utf16Length(text_), 0};
+    offsets_.reset(text_);
+    ++textsSet_;
+    selection_ = {offsets_.length(), 0};
 }
 
 void UITextField::setSelectedRange(NSRange range) {
-    selection_ = clampedRange(text_, range);
+    selection_ = offsets_.span(text_, range).range;
 }
 
 bool UITextField::becomeFirstResponder() {
@@ -26,7 +28,7 @@ bool UITextField::becomeFirstResponder() {
         return false;
     }
     editing_ = true;
-    selection_ = {utf16Length(text_), 0};
+    selection_ = {offsets_.length(), 0};
     if (d) {
         d->textFieldDidBeginEditing(*this);
     }
@@ -58,16 +60,35 @@ void UITextField::forceResignFirstResponder() {
 }
 
 bool UITextField::replaceRange(NSRange range, const std::string& replacement) {
-    const NSRange whole = clampedRange(text_, range);
+    // In place, found from where the last edit ended: a keystroke costs what it changes.
+    Utf16Offsets::Span span = offsets_.span(text_, range);
     const std::string clean = sanitizeUtf8(replacement);
-    if (auto d = delegate();
-        d && !d->textFieldShouldChangeCharactersInRangeReplacementString(*this, whole, clean)) {
+    const long textsBefore = textsSet_;
+    if (auto d = delegate(); d && !d->textFieldShouldChangeCharactersInRangeReplacementString(
+                                      *this, span.range, clean)) {
         return false;
     }
-    text_ = stringByReplacingCharactersInRange(text_, whole, clean);
-    selection_ = clampedRange(text_, {whole.location + utf16Length(clean), 0});
+    if (textsSet_ != textsBefore) {
+        // The delegate set another text: the edit applies to that one.
+        span = offsets_.span(text_, span.range);
+    }
+    text_.replace(span.from, span.to - span.from, clean);
+    offsets_.replaced(span, clean);
+    selection_ = {span.range.location + utf16Length(clean), 0};
     sendActionsForControlEvents(UIControlEventEditingChanged);
     return true;
+}
+
+std::string UITextField::textReplacingCharactersInRange(NSRange range,
+                                                        std::string_view replacement) const {
+    const Utf16Offsets::Span span = offsets_.span(text_, range);
+    const std::string inserted = sanitizeUtf8(replacement);
+    std::string result;
+    result.reserve(text_.size() - (span.to - span.from) + inserted.size());
+    result.append(text_, 0, span.from);
+    result += inserted;
+    result.append(text_, span.to);
+    return result;
 }
 
 bool UITextField::insertText(const std::string& text) {
@@ -82,7 +103,7 @@ bool UITextField::deleteBackward() {
         return false;
     }
     // Widening to whole characters takes a surrogate pair as one.
-    return replaceRange(clampedRange(text_, {selection_.location - 1, 1}), "");
+    return replaceRange({selection_.location - 1, 1}, "");
 }
 
 void UITextField::returnKey() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/Utf16Offsets.h"
 #include "platform/views/UIControl.h"
 
 class UITextField;
@@ -78,6 +79,10 @@ class UITextField : public UIControl {
     // Keyboard input. Each edit asks the delegate with its UTF-16 range and is applied only if
     // the delegate agrees; the answer says whether it was applied.
     bool replaceRange(NSRange range, const std::string& replacement);
+    // The text with the range replaced, as an edit of that range would leave it: the range is
+    // clamped to whole characters and the replacement sanitized, as stringByReplacingCharacters-
+    // InRange does, for one copy of the text (its delegate asks this on every keystroke).
+    std::string textReplacingCharactersInRange(NSRange range, std::string_view replacement) const;
     bool insertText(const std::string& text);
     bool deleteBackward();
     void returnKey();
@@ -90,6 +95,8 @@ class UITextField : public UIControl {
 
   private:
     std::string text_;
+    Utf16Offsets offsets_;
+    long textsSet_ = 0; // counts setText, so an edit knows when its delegate replaced the text
     std::optional<std::string> placeholder_;
     UIColor textColor_ = UIColor::blackColor();
     NSTextAlignment alignment_ = NSTextAlignment::Left;
