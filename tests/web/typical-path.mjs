@@ -21,13 +21,16 @@ try {
         await openPhonePage(browser, `http://127.0.0.1:${server.address().port}/`);
     check('the week prints its five planned days at launch', printed.join(',') === '5', printed.join(','));
 
-    // A flick coasts on after the finger leaves; the accessible tree follows it to rest.
-    await drag(page, { x: 187, y: 450 }, 0, -100, 4);
-    const released = await boxOf(page, 'listitem', 'Friday');
-    await new Promise((resolve) => setTimeout(resolve, 2500));
-    const rested = await boxOf(page, 'listitem', 'Friday');
-    check('a flicked week coasts on, and the tree follows it', rested && released && rested.y < released.y - 20,
-        `${released?.y} -> ${rested?.y}`);
+    // The week pulled down past its top stretches, and springs back once let go; the accessible
+    // tree follows it back to rest.
+    const monday = await boxOf(page, 'listitem', 'Monday');
+    await drag(page, { x: 187, y: 300 }, 0, 150, 6);
+    const released = await boxOf(page, 'listitem', 'Monday');
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    const rested = await boxOf(page, 'listitem', 'Monday');
+    check('a week pulled past its top springs back, and the tree follows it to rest',
+        released.y > monday.y + 20 && Math.abs(rested.y - monday.y) < 0.5,
+        `${monday.y} -> ${released.y} -> ${rested.y}`);
 
     await tap(page, 'tab', 'Search');
     await tap(page, 'textbox', 'Search recipes');
