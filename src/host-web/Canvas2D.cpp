@@ -181,25 +181,27 @@ uint32_t packed(const UIColor& c) {
            (uint32_t{UIColor::toByte(c.blue)} << 8) | UIColor::toByte(c.alpha);
 }
 
-// The platform's premultiplied rows as the page's straight, packed ones.
-std::vector<unsigned char> straightPixels(const CGImage& bitmap) {
-    const std::size_t w = bitmap.width();
-    const std::size_t h = bitmap.height();
-    std::vector<unsigned char> out(w * h * 4);
-    for (std::size_t y = 0; y < h; ++y) {
-        const uint8_t* row = bitmap.data() + y * bitmap.bytesPerRow();
-        unsigned char* to = out.data() + y * w * 4;
-        for (std::size_t x = 0; x < w * 4; x += 4) {
-            const unsigned a = row[x + 3];
-            for (int i = 0; i < 3; ++i) {
-                to[x + i] = a == 0 ? 0
-                                   : static_cast<unsigned char>(
-                                         std::min(255U, (row[x + i] * 255U + a / 2) / a));
-            }
-            to[x + 3] = static_cast<unsigned char>(a);
+bool opaque(const CGImage& bitmap) {
+    const uint8_t* p = bitmap.data();
+    for (std::size_t i = 3; i < bitmap.byteCount(); i += 4) {
+        if (p[i] != 255) {
+            return false;
         }
     }
-    return out;
+    return true;
+}
+
+// Uploads the bitmap's pixels with straight alpha, as the page's image data holds them. An
+// opaque bitmap (a photo) is the same either way and goes as it is.
+void upload(int id, const CGImage& bitmap) {
+    const int width = static_cast<int>(bitmap.width());
+    const int height = static_cast<int>(bitmap.height());
+    if (opaque(bitmap)) {
+        df_upload_image(id, bitmap.data(), width, height);
+    } else {
+        const std::vector<uint8_t> straight = bitmap.straightRGBA();
+        df_upload_image(id, straight.data(), width, height);
+    }
 }
 
 struct Picture2D : CanvasPicture {
@@ -254,9 +256,7 @@ int Canvas2DStore::image(const std::shared_ptr<const CGImage>& bitmap,
             df_tint_image(id, plain, tint->red, tint->green, tint->blue,
                           std::clamp(tint->alpha, 0.0, 1.0));
         } else {
-            const auto pixels = straightPixels(*bitmap);
-            df_upload_image(id, pixels.data(), static_cast<int>(bitmap->width()),
-                            static_cast<int>(bitmap->height()));
+            upload(id, *bitmap);
         }
         it = images_.emplace(key, Image{bitmap, id, frame_}).first;
     }
