@@ -89,6 +89,11 @@ async function idleFrames(browser, url) {
     await page.goto(url);
     await page.waitForFunction(() => document.documentElement.dataset.launched === 'true', { timeout: 30000 });
     await new Promise((resolve) => setTimeout(resolve, 2000));
+    // The status bar's clock draws a frame on each minute: the 5 s lie between two minutes.
+    const toNextMinute = 60000 - (Date.now() % 60000);
+    if (toNextMinute < 5500) {
+        await new Promise((resolve) => setTimeout(resolve, toNextMinute + 500));
+    }
     await page.evaluate(() => { window.frameRequests = 0; });
     await new Promise((resolve) => setTimeout(resolve, 5000));
     const count = await page.evaluate(() => window.frameRequests);
