@@ -204,11 +204,21 @@ TEST(CanonicalTextList, MatchesOnlyInsideOneText) {
 }
 
 TEST(CanonicalTextList, KeepsEachDecomposition) {
-    const CanonicalTextList list({"caf\xC3\xA9", "", "milk"});
-    ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list.decomposed(0), "cafe\xCC\x81");
-    EXPECT_EQ(list.decomposed(1), "");
-    EXPECT_EQ(list.decomposed(2), "milk");
+    const struct {
+        std::vector<std::string> texts;
+        std::vector<std::string> decomposed;
+    } cases[] = {
+        {{"caf\xC3\xA9", "", "milk"}, {"cafe\xCC\x81", "", "milk"}},
+        {{"a\nb", "", "caf\xC3\xA9"}, {"a\nb", "", "cafe\xCC\x81"}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        const CanonicalTextList list(c.texts);
+        ASSERT_EQ(list.size(), c.decomposed.size());
+        for (std::size_t i = 0; i < c.decomposed.size(); ++i) {
+            EXPECT_EQ(list.decomposed(i), c.decomposed[i]) << i;
+        }
+    }
 }
 
 TEST(CanonicallyEqual, ComparesDecompositions) {

@@ -30,14 +30,20 @@ std::string decomposedString(std::string_view text) {
 CanonicalText::CanonicalText(std::string_view text)
     : decomposed_(decomposedString(text)), ascii_(::isAscii(decomposed_)) {}
 
-CanonicalTextList::CanonicalTextList(const std::vector<std::string>& texts) {
-    ends_.reserve(texts.size());
+CanonicalTextList::CanonicalTextList(const std::vector<std::string>& texts) : size_(texts.size()) {
+    std::vector<std::uint32_t> ends;
+    ends.reserve(texts.size());
+    bool lineFeeds = false;
     for (const std::string& text : texts) {
         const CanonicalText prepared(text);
         joined_ += prepared.decomposed();
-        ends_.push_back(static_cast<std::uint32_t>(joined_.size()));
+        ends.push_back(static_cast<std::uint32_t>(joined_.size()));
         joined_ += '\n';
         ascii_ = ascii_ && prepared.isAscii();
+        lineFeeds = lineFeeds || prepared.decomposed().find('\n') != std::string::npos;
+    }
+    if (lineFeeds) {
+        ends_ = std::move(ends);
     }
 }
 
@@ -51,14 +57,49 @@ std::size_t textStart(std::span<const std::uint32_t> ends, std::size_t index) {
 } // namespace
 
 std::string_view CanonicalTextList::decomposed(std::size_t index) const {
+    const std::string_view joined(joined_);
+    if (ends_.empty()) {
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < index; ++i) {
+            start = joined.find('\n', start) + 1;
+        }
+        return joined.substr(start, joined.find('\n', start) - start);
+    }
     const std::size_t start = textStart(ends_, index);
-    return std::string_view(joined_).substr(start, ends_[index] - start);
+    return joined.substr(start, ends_[index] - start);
 }
+
+namespace {
+
+// A search of texts that hold no line feed, each followed by one: a hit holds no line feed, so
+// it lies inside the text between the line feeds around it.
+bool anyBetweenLineFeedsContains(std::string_view joined, std::string_view n) {
+    if (n.find('\n') != std::string_view::npos) {
+        return false;
+    }
+    for (std::size_t at = joined.find(n); at != std::string_view::npos;
+         at = joined.find(n, at + 1)) {
+        const std::size_t before = at ? joined.rfind('\n', at - 1) : std::string_view::npos;
+        const std::size_t start = before == std::string_view::npos ? 0 : before + 1;
+        const std::string_view text =
+            joined.substr(start, joined.find('\n', at + n.size()) - start);
+        const std::size_t offset = at - start;
+        if (isGraphemeBoundary(text, offset) && isGraphemeBoundary(text, offset + n.size())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 bool CanonicalTextListView::anyContains(const CanonicalText& needle) const {
     const std::string_view n = needle.decomposed();
     if (n.empty() || (ascii && !needle.isAscii())) {
         return false;
+    }
+    if (ends.empty()) {
+        return anyBetweenLineFeedsContains(joined, n);
     }
     for (std::size_t at = joined.find(n); at != std::string_view::npos;
          at = joined.find(n, at + 1)) {

@@ -78,7 +78,8 @@ inline bool CanonicalTextView::contains(const CanonicalText& needle) const {
 struct CanonicalTextListView {
     // The decompositions in order, each followed by a line feed.
     std::string_view joined;
-    // Offset in joined just past each text.
+    // Offset in joined just past each text; none when no text holds a line feed of its own, so
+    // each ends at the next line feed.
     std::span<const std::uint32_t> ends;
     bool ascii = true;
 
@@ -93,7 +94,7 @@ class CanonicalTextList {
     CanonicalTextList() = default;
     explicit CanonicalTextList(const std::vector<std::string>& texts);
 
-    std::size_t size() const { return ends_.size(); }
+    std::size_t size() const { return size_; }
     // The decomposition of the text at the index (index < size()).
     std::string_view decomposed(std::size_t index) const;
     CanonicalTextListView view() const { return {joined_, ends_, ascii_}; }
@@ -103,7 +104,10 @@ class CanonicalTextList {
 
   private:
     std::string joined_;
+    // Kept only when some text holds a line feed: most lists need no more than their joined
+    // texts.
     std::vector<std::uint32_t> ends_;
+    std::size_t size_ = 0;
     bool ascii_ = true;
 };
 
