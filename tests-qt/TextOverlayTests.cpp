@@ -94,6 +94,28 @@ TEST_F(TextOverlayTest, AnEmojiIsOneEditOfTwoUtf16Units) {
     EXPECT_EQ(delegate->asked.back(), (std::pair<NSRange, std::string>{{1, 2}, ""}));
 }
 
+// Qt's line edit can put its caret between the two halves of an emoji (a click or an arrow in
+// some texts); the field never splits one, and the line edit is put where the field is.
+TEST_F(TextOverlayTest, ACaretInsideAnEmojiMovesToItsStartInBothWidgets) {
+    QLineEdit* edit = startEditing();
+    edit->insert(QString::fromUtf8("a\xF0\x9F\x91\x8D"
+                                   "b")); // a, thumbs up, b
+    const std::vector<std::pair<int, int>> selections = {{2, 0}, {2, 2}, {0, 2}};
+    const std::vector<NSRange> expected = {{1, 0}, {1, 3}, {0, 3}};
+    for (std::size_t i = 0; i < selections.size(); ++i) {
+        const auto [start, length] = selections[i];
+        length == 0 ? edit->setCursorPosition(start) : edit->setSelection(start, length);
+        EXPECT_EQ(field->selectedRange(), expected[i]) << i;
+        const NSRange shown = edit->hasSelectedText()
+                                  ? NSRange{edit->selectionStart(), edit->selectionLength()}
+                                  : NSRange{edit->cursorPosition(), 0};
+        EXPECT_EQ(shown, expected[i]) << i;
+    }
+    QTest::keyClicks(edit, "x");
+    EXPECT_EQ(field->text(), "xb");
+    EXPECT_EQ(edit->text(), "xb");
+}
+
 TEST_F(TextOverlayTest, TextSetByTheAppShowsInTheLineEdit) {
     QLineEdit* edit = startEditing();
     window().deliver([&] { field->setText("from code"); });

@@ -194,9 +194,31 @@ void TextOverlay::selectionMoved() {
     if (!field || updating_) {
         return;
     }
-    if (edit_->hasSelectedText()) {
-        field->setSelectedRange({edit_->selectionStart(), edit_->selectionLength()});
-    } else {
-        field->setSelectedRange({edit_->cursorPosition(), 0});
+    const NSRange shown = edit_->hasSelectedText()
+                              ? NSRange{edit_->selectionStart(), edit_->selectionLength()}
+                              : NSRange{edit_->cursorPosition(), 0};
+    field->setSelectedRange(shown);
+    const NSRange kept = field->selectedRange();
+    const QString text = edit_->text();
+    const auto splitsPair = [&](long at) {
+        return at > 0 && at < text.size() && text.at(at - 1).isHighSurrogate() &&
+               text.at(at).isLowSurrogate();
+    };
+    if (kept == shown ||
+        !(splitsPair(shown.location) || splitsPair(shown.location + shown.length))) {
+        return;
     }
+    // The line edit stopped inside an emoji's surrogate pair; the field widened the range to
+    // whole characters, and the line edit follows, so the next key cannot split the pair.
+    updating_ = true;
+    const bool caretAtStart = edit_->hasSelectedText() && edit_->cursorPosition() == shown.location;
+    if (kept.length == 0) {
+        edit_->setCursorPosition(static_cast<int>(kept.location));
+    } else if (caretAtStart) {
+        edit_->setSelection(static_cast<int>(kept.location + kept.length),
+                            -static_cast<int>(kept.length));
+    } else {
+        edit_->setSelection(static_cast<int>(kept.location), static_cast<int>(kept.length));
+    }
+    updating_ = false;
 }

@@ -206,6 +206,9 @@ void WindowMonkey::keystroke() {
 }
 
 void WindowMonkey::playOne() {
+    // The screen is looked at, and a tap's target worked out, at the time the event is sent:
+    // a row sliding open or a list coasting has moved on since the last frame.
+    window_.deliver([] {});
     if (!rowList_.expired() && clickBroughtRow()) {
         return;
     }
