@@ -236,13 +236,18 @@ void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value, int w
     }
 }
 
-// A small real PNG whose header declares another size, its checksum put right.
-std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
-    UIGraphicsBeginImageContextWithOptions({40, 40}, false, 1);
+// A real transparent PNG of the size.
+std::string pngOfSize(double width, double height) {
+    UIGraphicsBeginImageContextWithOptions({width, height}, false, 1);
     auto image = UIGraphicsGetImageFromCurrentImageContext();
     UIGraphicsEndImageContext();
     const auto encoded = UIImagePNGRepresentation(*image);
-    std::string png(encoded->bytes().begin(), encoded->bytes().end());
+    return {encoded->bytes().begin(), encoded->bytes().end()};
+}
+
+// A small real PNG whose header declares another size, its checksum put right.
+std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
+    std::string png = pngOfSize(40, 40);
     putBigEndian(png, 16, width, 4);
     putBigEndian(png, 20, height, 4);
     const auto* ihdr = reinterpret_cast<const Bytef*>(png.data() + 12);
@@ -268,24 +273,24 @@ TEST(PictureLimit, AHugeDeclaredSizeCostsAtMostAPictureAtTheLimit) {
         const char* what;
         std::string bytes;
         std::size_t budget;
+        bool shows;
     } cases[] = {
         // Refused from its header: no memory for pixels at all.
-        {"PNG declaring 7,071 x 7,071", pngDeclaring(7'071, 7'071), 16 * kMiB},
-        {"PNG declaring 16,384 x 16,384", pngDeclaring(16'384, 16'384), 16 * kMiB},
+        {"PNG declaring 7,071 x 7,071", pngDeclaring(7'071, 7'071), 16 * kMiB, false},
+        {"PNG declaring 16,384 x 16,384", pngDeclaring(16'384, 16'384), 16 * kMiB, false},
         // Decoded at an eighth, 4,096 pixels a side (64 MiB), then refused for its missing data.
-        {"JPEG declaring 32,768 x 32,768", jpegDeclaring(32'768, 32'768), 80 * kMiB},
-        {"JPEG declaring 65,000 x 65,000", jpegDeclaring(65'000, 65'000), 16 * kMiB},
+        {"JPEG declaring 32,768 x 32,768", jpegDeclaring(32'768, 32'768), 80 * kMiB, false},
+        {"JPEG declaring 65,000 x 65,000", jpegDeclaring(65'000, 65'000), 16 * kMiB, false},
+        // At the limit: its bitmap and a little more.
+        {"PNG of 4,096 x 4,096", pngOfSize(4'096, 4'096), 80 * kMiB, true},
     };
     for (const auto& c : cases) {
-        EXPECT_TRUE(getsThroughWithin(c.budget,
-                                      [&] {
-                                          const std::vector<std::uint8_t> bytes(c.bytes.begin(),
-                                                                                c.bytes.end());
-                                          if (UIImage::initWithData(bytes)) {
-                                              _exit(2);
-                                          }
-                                      }))
-            << c.what << " (" << c.bytes.size() << " bytes)";
+        const bool gotThrough = getsThroughWithin(c.budget, [&] {
+            const std::vector<std::uint8_t> bytes(c.bytes.begin(), c.bytes.end());
+            const bool shows = UIImage::initWithData(bytes) != nullptr;
+            _exit(shows == c.shows ? 0 : 2);
+        });
+        EXPECT_TRUE(gotThrough) << c.what << " (" << c.bytes.size() << " bytes)";
     }
 }
 
