@@ -1,0 +1,137 @@
+// The shared tree walk and looks, painted on a canvas that records what it is asked to draw:
+// what every host's back end receives, checked without any back end.
+#include "host/TreePainter.h"
+#include "platform/animation/CAMediaTiming.h"
+#include "support/LaunchedAppTest.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+CGPoint map(const Affine& t, CGPoint p) {
+    return {t.a * p.x + t.c * p.y + t.tx, t.b * p.x + t.d * p.y + t.ty};
+}
+
+// Keeps the fills and texts in screen points, and the depth of the state stack.
+class RecordingCanvas : public Canvas {
+  public:
+    struct Fill {
+        CGRect rect;
+        UIColor color;
+    };
+    struct Text {
+        std::string text;
+        CGPoint at;
+    };
+    std::vector<Fill> fills;
+    std::vector<Text> texts;
+    int depth = 0;
+    long pictures = 0;
+
+    void save() override {
+        stack_.push_back(stack_.back());
+        ++depth;
+    }
+    void restore() override {
+        stack_.pop_back();
+        --depth;
+    }
+    void translate(double dx, double dy) override { concat({1, 0, 0, 1, dx, dy}); }
+    void concat(const Affine& m) override {
+        const Affine t = stack_.back();
+        stack_.back() = {m.a * t.a + m.b * t.c,          m.a * t.b + m.b * t.d,
+                         m.c * t.a + m.d * t.c,          m.c * t.b + m.d * t.d,
+                         m.tx * t.a + m.ty * t.c + t.tx, m.tx * t.b + m.ty * t.d + t.ty};
+    }
+    void multiplyOpacity(double) override {}
+    void clipRect(const CGRect&) override {}
+    Affine deviceTransform() const override { return stack_.back(); }
+    void fillRect(const CGRect& r, const UIColor& color) override {
+        const CGPoint a = map(stack_.back(), r.origin);
+        const CGPoint b = map(stack_.back(), {r.maxX(), r.maxY()});
+        fills.push_back({CGRectMake(a.x, a.y, b.x - a.x, b.y - a.y), color});
+    }
+    void drawRect(const CGRect&, const ShapePaint&) override {}
+    void drawRoundedRect(const CGRect&, double, const ShapePaint&) override {}
+    void drawEllipse(CGPoint, double, double, const ShapePaint&) override {}
+    void drawLine(CGPoint, CGPoint, const Stroke&) override {}
+    void drawPolyline(const std::vector<CGPoint>&, const Stroke&) override {}
+    void drawImage(const CGRect&, const std::shared_ptr<const CGImage>&, const CGRect&,
+                   const std::optional<UIColor>&) override {}
+    CGSize textSize(const TextRun& run) override {
+        return {std::min(run.width, 10.0 * static_cast<double>(run.text.size())), 20};
+    }
+    void drawText(CGPoint topLeft, const TextRun& run, const UIColor&) override {
+        texts.push_back({run.text, map(stack_.back(), topLeft)});
+    }
+    std::unique_ptr<CanvasPicture> makePicture(int, int, double) override {
+        ++pictures;
+        return std::make_unique<CanvasPicture>();
+    }
+    std::unique_ptr<Canvas> paintInto(CanvasPicture&) override {
+        return std::make_unique<RecordingCanvas>();
+    }
+    void drawPicture(const CGRect&, const CanvasPicture&) override {}
+
+    // The colour of the last fill that covers the point, as 8-bit channels.
+    std::vector<int> colourAt(CGPoint p) const {
+        for (auto it = fills.rbegin(); it != fills.rend(); ++it) {
+            if (it->rect.contains(p)) {
+                return {UIColor::toByte(it->color.red), UIColor::toByte(it->color.green),
+                        UIColor::toByte(it->color.blue)};
+            }
+        }
+        return {};
+    }
+    bool drew(const std::string& text) const {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const Text& t) { return t.text == text; });
+    }
+
+  private:
+    std::vector<Affine> stack_ = std::vector<Affine>(1);
+};
+
+class TreePainterTest : public LaunchedAppTest {
+  protected:
+    void SetUp() override { relaunch(); }
+
+    RecordingCanvas paint(bool fieldOverlayShown = false) {
+        app->layoutIfNeeded();
+        RecordingCanvas canvas;
+        painter_.paint(canvas, {375, 667}, CACurrentMediaTime(), fieldOverlayShown);
+        return canvas;
+    }
+
+    TreePainter painter_;
+};
+
+TEST_F(TreePainterTest, TheFirstFrameFillsTheBarsInTheirColoursAndLeavesTheStackAsItFoundIt) {
+    const RecordingCanvas canvas = paint();
+    EXPECT_EQ(canvas.colourAt({3, 60}), (std::vector<int>{245, 81, 108}));
+    EXPECT_EQ(canvas.colourAt({3, 662}), (std::vector<int>{252, 98, 119}));
+    EXPECT_EQ(canvas.depth, 0);
+    for (const char* text : {"Week", "Monday", "Dishfolios", "Cart", "9:41 AM"}) {
+        EXPECT_TRUE(canvas.drew(text)) << text;
+    }
+}
+
+TEST_F(TreePainterTest, AFieldUnderALiveTextInputLeavesItsTextToTheInput) {
+    run("tab Search\ntap \"Search recipes\"\ntype \"egg\"\n");
+    EXPECT_TRUE(paint(false).drew("egg"));
+    EXPECT_FALSE(paint(true).drew("egg"));
+}
+
+TEST_F(TreePainterTest, APushDrawsTheLeavingScreenUntilItsSlideEnds) {
+    run("tab Search\ntap \"Search\" in \"Navigation bar\"\n");
+    const RecordingCanvas sliding = paint();
+    EXPECT_TRUE(sliding.drew("Scrambled eggs"));       // the results, arriving
+    EXPECT_TRUE(sliding.drew("Less than 30 minutes")); // the search screen, leaving
+    run("wait 1\n");
+    const RecordingCanvas after = paint();
+    EXPECT_TRUE(after.drew("Scrambled eggs"));
+    EXPECT_FALSE(after.drew("Less than 30 minutes"));
+}
+} // namespace
