@@ -144,6 +144,10 @@
     }
 
     function sync() {
+        // A drag's every move would rebuild it; it is brought up to date when the finger lifts.
+        if (page.touching) {
+            return;
+        }
         const tree = page.json('dishfolio_accessible_tree');
         const seen = new Set();
         const shown = [];

@@ -30,6 +30,7 @@
         // No focus change and no text selection: the platform decides where the focus goes.
         event.preventDefault();
         touching = event.pointerId;
+        page.touching = true;
         phone.setPointerCapture(event.pointerId);
         touch(Phase.down, event);
     });
@@ -41,12 +42,14 @@
     phone.addEventListener('pointerup', (event) => {
         if (event.pointerId === touching) {
             touching = null;
+            page.touching = false;
             touch(Phase.up, event);
         }
     });
     phone.addEventListener('pointercancel', (event) => {
         if (event.pointerId === touching) {
             touching = null;
+            page.touching = false;
             touch(Phase.cancel, event);
         }
     });

@@ -21,6 +21,8 @@ const DishfolioPage = {
     afterMotion: [],
     painted: false,
     following: null,
+    // While a finger is down (page-input.js): the tree waits for it to lift.
+    touching: false,
 
     caughtUp() {
         for (const step of this.afterInput) {
