@@ -96,15 +96,6 @@ if ('serviceWorker' in navigator) {
 }
 window.addEventListener('resize', () => {
     DishfolioPage.place();
-// Every file of the site is kept by the service worker after the first visit: the page works
-// with no network from then on.
-if ('serviceWorker' in navigator) {
-    window.addEventListener('load', () => {
-        navigator.serviceWorker.register('sw.js').catch((error) => {
-            console.warn(`Dishfolio works only while online here: ${error.message}`);
-        });
-    });
-}
     if (document.documentElement.dataset.launched === 'true') {
         DishfolioPage.caughtUp();
     }
