@@ -1,9 +1,11 @@
 #include "platform/text/CanonicalText.h"
+#include "search/CatalogueKeys.h"
 #include "search/RecipeMatching.h"
 #include "targets/FuzzInput.h"
 #include "targets/FuzzTargets.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -120,6 +122,52 @@ FuzzFinding checkRecipe(const Recipe& recipe, const SearchCriteria& criteria) {
     return std::nullopt;
 }
 
+// Kept keys and matches, brought up to date after each of a few edits made from the case itself
+// (so the input reads as before), answer as keys packed afresh. Runs of two places, so the
+// edits fall in several.
+FuzzFinding checkKeptMatches(const MatchingCase& c) {
+    RecipeCatalogue::List copies;
+    for (const auto& recipe : c.catalogue) {
+        copies.push_back(recipe ? std::make_shared<Recipe>(*recipe) : nullptr);
+    }
+    const std::shared_ptr<Recipe> edited = *std::find_if(
+        copies.begin(), copies.end(), [](const auto& recipe) { return recipe != nullptr; });
+    RecipeCatalogue catalogue;
+    catalogue = std::move(copies);
+    CatalogueKeys keys(2);
+    MatchesByRun kept;
+    std::vector<Ingredient> searched;
+    for (const std::string& text : c.criteria.ingredients) {
+        searched.push_back({text, ""});
+    }
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+    } edits[] = {
+        {"nothing", [] {}},
+        {"a rename to the keyword", [&] { edited->setName(c.criteria.keywords); }},
+        {"the searched ingredients", [&] { edited->setIngredients(searched); }},
+        {"a cooking time past the bound",
+         [&] { edited->setCookingTime(c.criteria.maxCookingTime + 1); }},
+        {"the recipe added again", [&] { catalogue.push_back(edited); }},
+        {"the first place removed", [&] { catalogue.erase(catalogue.begin()); }},
+        {"an absent recipe added", [&] { catalogue.push_back(nullptr); }},
+        {"the cooking time at the bound",
+         [&] { edited->setCookingTime(c.criteria.maxCookingTime); }},
+        {"the last place removed", [&] { catalogue.erase(catalogue.end() - 1); }},
+    };
+    for (const auto& e : edits) {
+        e.edit();
+        const SearchIndex& index = keys.of(catalogue);
+        index.updateMatches(c.criteria, kept);
+        const auto fresh = matchingPositions(catalogue.recipes(), c.criteria);
+        if (index.matchingPositions(c.criteria) != fresh || kept.positions() != fresh) {
+            return std::string("kept matches disagree with a fresh search after ") + e.what;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 FuzzFinding fuzzMatching(const std::uint8_t* data, std::size_t size) {
@@ -135,5 +183,5 @@ FuzzFinding fuzzMatching(const std::uint8_t* data, std::size_t size) {
             }
         }
     }
-    return std::nullopt;
+    return checkKeptMatches(c);
 }
