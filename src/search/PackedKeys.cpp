@@ -105,6 +105,7 @@ void PackedKeys::appendSearchingNames(const PreparedCriteria& criteria, std::siz
     if (needle.empty()) {
         return;
     }
+    const bool onlyKeywords = criteria.onlyKeywords();
     std::size_t index = 0;
     for (std::size_t at = names.find(needle); at != std::string_view::npos;
          at = names.find(needle, at)) {
@@ -123,7 +124,9 @@ void PackedKeys::appendSearchingNames(const PreparedCriteria& criteria, std::siz
             ++at;
             continue;
         }
-        if (allowsAllButName(criteria, index)) {
+        // Only a recipe that is there has a name, so a keyword alone needs no more of its keys:
+        // large catalogues fetch nothing else from memory.
+        if (onlyKeywords || allowsAllButName(criteria, index)) {
             positions.push_back(first + index);
         }
         at = end;

@@ -28,6 +28,10 @@ class PreparedCriteria {
     }
 
     bool hasKeywords() const { return hasKeywords_; }
+    // Whether the keyword is the only criterion.
+    bool onlyKeywords() const {
+        return hasKeywords_ && maxCookingTime_ <= 0 && ingredients_.empty();
+    }
     const CanonicalText& keywords() const { return keywords_; }
 
     bool allowsCookingTime(std::int64_t minutes) const {
