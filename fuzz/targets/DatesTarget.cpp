@@ -38,8 +38,13 @@ class ZoneAndLocale {
             icu::TimeZone::adoptDefault(
                 icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone)));
         }
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(icu::Locale(locale.c_str()), status);
+        // Only ids the environment can give: ICU caps what it reads there, and ICU 72 overruns a
+        // fixed buffer in Calendar::setWeekData for some default locales past that length.
+        const icu::Locale requested(locale.c_str());
+        if (!requested.isBogus() && std::strlen(requested.getName()) < ULOC_FULLNAME_CAPACITY) {
+            UErrorCode status = U_ZERO_ERROR;
+            icu::Locale::setDefault(requested, status);
+        }
     }
     ~ZoneAndLocale() {
         if (tz_) {
