@@ -56,6 +56,8 @@ try {
     });
     const missing = siteFiles(site).filter((file) => file !== 'sw.js' && !cached.includes(file));
     check('the service worker cached every file of the site', missing.length === 0, `missing ${missing.join(', ')}`);
+    const sent = server.served.filter(([name, status]) => name === '/dishfolio.wasm' && status === 200).length;
+    check('the first visit transfers the code once', sent === 1, `${sent} times: ${JSON.stringify(server.served)}`);
 
     await page.setOfflineMode(true);
     tab.console.length = 0;
