@@ -62,12 +62,18 @@ bool SearchIndex::erasePlace(std::size_t position) {
 
 void SearchIndex::markChanged(std::span<const std::shared_ptr<Recipe>> recipes,
                               std::span<const Recipe* const> changed) {
+    // Mostly one recipe changed: looked for by a plain comparison.
+    const auto isChanged = [&](const Recipe* recipe) {
+        return changed.size() == 1 ? recipe == changed.front()
+                                   : std::binary_search(changed.begin(), changed.end(), recipe);
+    };
     std::size_t first = 0;
     for (Run& run : runs_) {
         const std::size_t end = std::min(first + run.places, recipes.size());
-        for (std::size_t i = first; i < end && !run.stale; ++i) {
-            run.stale = std::binary_search(changed.begin(), changed.end(), recipes[i].get());
-        }
+        run.stale =
+            run.stale || std::any_of(recipes.begin() + static_cast<std::ptrdiff_t>(first),
+                                     recipes.begin() + static_cast<std::ptrdiff_t>(end),
+                                     [&](const auto& recipe) { return isChanged(recipe.get()); });
         first += run.places;
     }
 }
