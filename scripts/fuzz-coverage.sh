@@ -87,6 +87,10 @@ for t in $targets; do
     inputs="$build/inputs/$t"
     rm -rf "$inputs" && mkdir -p "$inputs"
     if [ "$which" = grown ]; then
+        if [ ! -d "$grown/$t" ]; then
+            echo "fuzz-coverage: no corpus in $grown/$t (scripts/fuzz.sh grows one)" >&2
+            exit 1
+        fi
         cp "$grown/$t"/* "$inputs"/
     else
         cp fuzz/corpus/"$t"/* "$inputs"/
