@@ -6,6 +6,7 @@
 #include "platform/controllers/UINavigationController.h"
 #include "platform/controllers/UITabBarController.h"
 #include "platform/driver/ScreenPrinter.h"
+#include "platform/views/UIButton.h"
 
 #include <algorithm>
 #include <pugixml.hpp>
@@ -18,6 +19,17 @@ constexpr int kMaxDepth = 3;
 constexpr int kMaxSegues = 64;
 // Longer than any transition.
 constexpr double kFrameGap = 1.0;
+
+// The buttons in a view tree, found before any is pressed (a press may change the tree).
+void collectButtons(const std::shared_ptr<UIView>& view,
+                    std::vector<std::shared_ptr<UIButton>>& buttons) {
+    if (auto button = std::dynamic_pointer_cast<UIButton>(view)) {
+        buttons.push_back(std::move(button));
+    }
+    for (const auto& subview : view->subviews()) {
+        collectButtons(subview, buttons);
+    }
+}
 
 bool onStack(const UINavigationController& nav, const std::shared_ptr<UIViewController>& screen) {
     const auto& stack = nav.viewControllers();
@@ -65,28 +77,57 @@ FuzzFinding SegueWalk::walk(const std::shared_ptr<UIViewController>& screen, int
         }
         return std::nullopt;
     }
-    const auto segues = segues_.find(screen->sceneIdentifier());
-    if (segues == segues_.end()) {
-        return std::nullopt;
+    if (const auto segues = segues_.find(screen->sceneIdentifier()); segues != segues_.end()) {
+        for (const auto& segue : segues->second) {
+            if (budget_-- <= 0) {
+                return std::nullopt;
+            }
+            if (auto finding = perform(screen, segue, depth)) {
+                return finding;
+            }
+            if (!backTo(screen)) {
+                return std::nullopt;
+            }
+        }
     }
-    for (const auto& segue : segues->second) {
+    // A segue a button starts needs no identifier: each enabled button is pressed, as a tap
+    // ends, and the screen it leads to walks on.
+    std::vector<std::shared_ptr<UIButton>> buttons;
+    collectButtons(screen->view(), buttons);
+    for (const auto& button : buttons) {
+        if (!button->isEnabled() || button->isHidden()) {
+            continue;
+        }
         if (budget_-- <= 0) {
             return std::nullopt;
         }
-        if (auto finding = perform(screen, segue, depth)) {
-            return finding;
-        }
-        // Back to the source for its next segue; an unwind that left it ends its walk.
+        button->sendActionsForControlEvents(UIControlEventTouchUpInside);
+        settleScreens();
         const auto nav = screen->navigationController();
-        if (nav && !onStack(*nav, screen)) {
-            return std::nullopt;
+        if (nav && nav->topViewController() != screen && onStack(*nav, screen) &&
+            depth < kMaxDepth) {
+            if (auto finding = walk(nav->topViewController(), depth + 1)) {
+                return finding;
+            }
         }
-        if (nav) {
-            nav->popToViewControllerAnimated(screen, false);
-            settleScreens();
+        if (!backTo(screen)) {
+            return std::nullopt;
         }
     }
     return std::nullopt;
+}
+
+bool SegueWalk::backTo(const std::shared_ptr<UIViewController>& screen) {
+    // An unwind (or a button) that took the screen off its stack ends its walk.
+    const auto nav = screen->navigationController();
+    if (nav && !onStack(*nav, screen)) {
+        return false;
+    }
+    if (nav && nav->topViewController() != screen) {
+        nav->popToViewControllerAnimated(screen, false);
+        settleScreens();
+    }
+    return true;
 }
 
 FuzzFinding SegueWalk::perform(const std::shared_ptr<UIViewController>& source, const Segue& segue,

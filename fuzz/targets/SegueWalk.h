@@ -9,9 +9,10 @@
 #include <vector>
 
 // Performs every segue a loaded interface file declares with an identifier, from the screen of
-// its scene, as code performs them: each show segue's destination in turn performs its own
-// (so unwinds find the screens that led there), a few levels deep, and the stack goes back to
-// the source before its next segue. The screens are laid out and printed after every step.
+// its scene, as code performs them, then presses every enabled button of the screen, which
+// starts the segues declared without one: each screen a segue shows walks on in turn (so
+// unwinds find the screens that led there), a few levels deep, and the stack goes back to the
+// source before its next step. The screens are laid out and printed after every step.
 class SegueWalk {
   public:
     // The segues are read from the document apart from the loader, which keeps its own.
@@ -29,6 +30,8 @@ class SegueWalk {
     };
     FuzzFinding perform(const std::shared_ptr<UIViewController>& source, const Segue& segue,
                         int depth);
+    // Puts the stack back to the screen; false when the screen has left it.
+    bool backTo(const std::shared_ptr<UIViewController>& screen);
 
     std::map<std::string, std::vector<Segue>> segues_; // by scene id
     int budget_;
