@@ -407,8 +407,9 @@ TEST_F(DateFormatting, CalendarDaysAreGregorianInEveryEra) {
         {date_, {1500, 2, 29}, {1500, 2, 28}}, // a leap day of the Julian calendar only
         {date_, {2000, 2, 29}, {2000, 2, 29}},
         {firstGregorianDay, {2056, 2, 29}, {2056, 2, 29}},
-        {NSDate{-2.3e305}, {2056, 2, 29}, {2056, 2, 29}}, // from before every era
-        {date_, {0, 2, 29}, {0, 2, 29}},                  // 1 BC was a leap year
+        {NSDate{-2.3e305}, {2056, 2, 29}, {2056, 2, 29}},    // from before every era
+        {date_, {0, 2, 29}, {0, 2, 29}},                     // 1 BC was a leap year
+        {NSDate{-1.27746e-319}, {1905, 1, 2}, {1905, 1, 2}}, // a hair before 1970
     };
     for (const auto& m : moves) {
         EXPECT_EQ(calendarDayOf(dateOnCalendarDay(m.from, m.chosen)), m.reached)

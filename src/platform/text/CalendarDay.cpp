@@ -1,6 +1,7 @@
 #include "platform/text/CalendarDay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <unicode/gregocal.h>
@@ -15,7 +16,10 @@ std::unique_ptr<icu::Calendar> calendarAt(NSDate date) {
     if (U_FAILURE(status)) {
         return nullptr;
     }
-    calendar->setTime(date.timeIntervalSince1970 * 1000.0, status);
+    // ICU's fields are whole milliseconds: a moment a fraction before one (a tiny negative, say)
+    // is placed on the one before it, or its fields disagree and a day set on them lands on
+    // the day before.
+    calendar->setTime(std::floor(date.timeIntervalSince1970 * 1000.0), status);
     return U_SUCCESS(status) ? std::move(calendar) : nullptr;
 }
 

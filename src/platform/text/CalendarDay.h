@@ -15,6 +15,7 @@ struct CalendarDay {
 // The day of the date; a moment the calendar cannot place (not a number, too far from now)
 // falls on the first day of 1970.
 CalendarDay calendarDayOf(NSDate date);
-// The date moved to that day, at the same time of day; a day past the month's end is its last.
+// The date moved to that day, at the same time of day (to the millisecond); a day past the
+// month's end is its last.
 NSDate dateOnCalendarDay(NSDate date, CalendarDay day);
 int daysInMonth(int year, int month);
