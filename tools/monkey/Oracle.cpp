@@ -369,15 +369,25 @@ std::optional<std::string> Oracle::acceptShuffle(const ShadowModel& actual) {
 }
 
 std::optional<std::string> Oracle::acceptDates(UIApplication& app, const ShadowModel& actual) {
+    const auto stacked = stackedScreens(app);
+    std::vector<std::shared_ptr<UIViewController>> pages = stacked;
+    for (const auto& page : datePages_) {
+        if (auto left = page.lock();
+            left && std::find(stacked.begin(), stacked.end(), left) == stacked.end()) {
+            pages.push_back(left);
+        }
+    }
+    datePages_.clear();
     if (!model_.order || !actual.order || model_.order->identity != actual.order->identity) {
         return std::nullopt;
     }
-    for (const auto& screen : stackedScreens(app)) {
+    for (const auto& screen : pages) {
         auto* picking = dynamic_cast<FormDatePickerViewController*>(screen.get());
         if (!picking || picking->form().get() != actual.order->identity ||
             !actual.order->values.contains(picking->key())) {
             continue;
         }
+        const bool shown = std::find(stacked.begin(), stacked.end(), screen) != stacked.end();
         const auto& picker = *picking->datePicker();
         const auto* was = std::get_if<NSDate>(&model_.order->values[picking->key()]);
         const auto* is = std::get_if<NSDate>(&actual.order->values.at(picking->key()));
@@ -388,13 +398,16 @@ std::optional<std::string> Oracle::acceptDates(UIApplication& app, const ShadowM
         const bool resting = std::none_of(wheels.begin(), wheels.end(), [](const auto& wheel) {
             return wheel->isMovingByItself() || wheel->isDragging();
         });
-        if (resting && *is != picker.date()) {
+        if (shown && resting && *is != picker.date()) {
             return "the order form's date is " + mediumDateString(*is) +
                    " while its date picker rests on " + mediumDateString(picker.date());
         }
         if (*is != *was && *is == picker.date() &&
             dateOnCalendarDay(*was, calendarDayOf(*is)) == *is) {
             model_.order->values[picking->key()] = *is;
+        }
+        if (shown || !resting) {
+            datePages_.push_back(screen);
         }
     }
     return std::nullopt;

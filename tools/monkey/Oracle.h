@@ -40,7 +40,8 @@ class Oracle {
                     UIApplication& app);
     std::optional<std::string> fieldDifference() const;
     // A date changes only to what an open date picker for it shows, on another day at the same
-    // time; and while the picker's wheels rest the form holds the picker's date.
+    // time; and while the picker's wheels rest the form holds the picker's date. A picker left
+    // (Back) while its wheels still move may write where they come to rest.
     std::optional<std::string> acceptDates(UIApplication& app, const ShadowModel& actual);
     // A shuffle fills only the empty slots, each with a recipe of the collection.
     std::optional<std::string> acceptShuffle(const ShadowModel& actual);
@@ -53,6 +54,8 @@ class Oracle {
     // A shuffle happens when the week next appears, which may be an event or two later.
     std::optional<std::vector<const Recipe*>> shuffleFrom_;
     int shuffleEventsLeft_ = 0;
+    // Date pages stacked at the last check, for wheels that rest after their page has gone.
+    std::vector<std::weak_ptr<UIViewController>> datePages_;
     // The meal slot whose tile opened the pickers, for the recipe chosen at their end.
     std::optional<std::size_t> choosingSlot_;
 };
