@@ -1,10 +1,11 @@
 // Debian's chromium, headless, for the web tests: found on PATH (or CHROMIUM), with a fresh
-// profile and none of its background network traffic.
+// profile and none of its background network traffic; and the frame of a test of one page.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { serve } from './serve.mjs';
 
 function chromiumPath() {
     if (process.env.CHROMIUM) {
@@ -59,4 +60,33 @@ export async function openPhonePage(browser, url, prepare = async () => {}) {
     await page.waitForFunction(() => document.documentElement.dataset.launched === 'true',
         { timeout: 30000 });
     return { page, console, errors, close: () => context.close() };
+}
+
+// A test of one phone page of the site in the folder named first on the command line: serves
+// it, opens the page (see openPhonePage for `prepare`) and runs `body(tab, run)`, where `run`
+// holds the site's folder, its server and origin, and `check(what, ok, detail)` that prints a
+// line for each check. A throw fails the check named `what`; a page error fails one more.
+// Exits with status 1 if any check failed.
+export async function testPage(what, body, prepare = async () => {}) {
+    const site = path.resolve(process.argv[2]);
+    const server = await serve(site);
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    const { browser, close } = await launchBrowser();
+    let failures = 0;
+    const check = (what, ok, detail = '') => {
+        console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${ok || !detail ? '' : `: ${detail}`}`);
+        failures += ok ? 0 : 1;
+    };
+    try {
+        const tab = await openPhonePage(browser, `${origin}/`, prepare);
+        await body(tab, { site, server, origin, check });
+        check('no page errors', tab.errors.length === 0, tab.errors.join('; '));
+        await tab.close();
+    } catch (error) {
+        check(what, false, error.stack ?? error.message);
+    } finally {
+        await close();
+        server.close();
+    }
+    process.exit(failures ? 1 : 0);
 }

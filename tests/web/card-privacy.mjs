@@ -3,33 +3,17 @@
 // contents), no request and, once the form is left, nowhere in the page. The card rows ask the
 // browser and the phone's keyboard to remember, correct and check nothing, and stay unmasked.
 //   node tests/web/card-privacy.mjs SITE_DIR
-import path from 'node:path';
-import { launchBrowser, openPhonePage } from './browser.mjs';
+import { testPage } from './browser.mjs';
 import { has, slide, tap } from './phone.mjs';
-import { serve } from './serve.mjs';
 
 const cardNumber = '4929 8311 0755 2046';
 // The whole number, with and without its spaces, and its middle digits.
 const traces = [cardNumber, cardNumber.replaceAll(' ', ''), '8311 0755', '83110755'];
-const site = path.resolve(process.argv[2]);
-const server = await serve(site);
-const { browser, close } = await launchBrowser();
-let failures = 0;
-function check(what, ok, detail = '') {
-    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${ok || !detail ? '' : `: ${detail}`}`);
-    failures += ok ? 0 : 1;
-}
 const holding = (texts) => texts.filter((text) => traces.some((trace) => String(text).includes(trace)));
 
-try {
-    const messages = [];
-    const requests = [];
-    const tab = await openPhonePage(browser, `http://127.0.0.1:${server.address().port}/`, async (page) => {
-        page.on('console', (message) => messages.push(message.text()));
-        page.on('request', (request) => requests.push(
-            [request.url(), request.postData() ?? '', JSON.stringify(request.headers())].join(' ')));
-    });
-    const { page } = tab;
+const messages = [];
+const requests = [];
+await testPage('the card number', async ({ page }, { check }) => {
     await page.evaluate(() => navigator.serviceWorker.ready);
 
     await tap(page, 'tab', 'Cart');
@@ -94,12 +78,8 @@ try {
     check('no storage holds it', holding(stored).length === 0);
     check('no console message holds it', holding(messages).length === 0, holding(messages).join('; '));
     check('no request carries it', holding(requests).length === 0, holding(requests).join('; '));
-    check('no page errors', tab.errors.length === 0, tab.errors.join('; '));
-    await tab.close();
-} catch (error) {
-    check('the card number', false, error.message);
-} finally {
-    await close();
-    server.close();
-}
-process.exit(failures ? 1 : 0);
+}, async (page) => {
+    page.on('console', (message) => messages.push(message.text()));
+    page.on('request', (request) => requests.push(
+        [request.url(), request.postData() ?? '', JSON.stringify(request.headers())].join(' ')));
+});

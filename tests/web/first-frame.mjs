@@ -3,19 +3,8 @@
 // moves: none while the page is idle, a run of them while edit mode's tiles jiggle, none again
 // once they stop.
 //   node tests/web/first-frame.mjs SITE_DIR
-import path from 'node:path';
-import { launchBrowser, openPhonePage } from './browser.mjs';
+import { testPage } from './browser.mjs';
 import { tap } from './phone.mjs';
-import { serve } from './serve.mjs';
-
-const site = path.resolve(process.argv[2]);
-const server = await serve(site);
-const { browser, close } = await launchBrowser();
-let failures = 0;
-function check(what, ok, detail = '') {
-    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${ok || !detail ? '' : `: ${detail}`}`);
-    failures += ok ? 0 : 1;
-}
 
 // Counts the page's animation frame requests from its first script on.
 async function countFrames(page) {
@@ -45,9 +34,7 @@ const requestsOver = async (page, ms) => {
     return (await page.evaluate(() => window.frameRequests)) - before;
 };
 
-try {
-    const { page, errors, close: closeTab } =
-        await openPhonePage(browser, `http://127.0.0.1:${server.address().port}/`, countFrames);
+await testPage('the page ran', async ({ page }, { check }) => {
     await page.waitForFunction(() => window.frameRequests > 0);
     await new Promise((resolve) => setTimeout(resolve, 200));
     const size = await page.evaluate(() => [document.getElementById('screen').width,
@@ -69,13 +56,4 @@ try {
     await tap(page, 'button', 'Done');
     await new Promise((resolve) => setTimeout(resolve, 300));
     check('still tiles ask for none', (await requestsOver(page, 1000)) === 0);
-    check('no page errors', errors.length === 0, errors.join('; '));
-    await closeTab();
-} catch (error) {
-    check('the page ran', false, error.stack);
-} finally {
-    await close();
-    server.close();
-}
-console.log(`first frame: ${failures === 0 ? 'passed' : `${failures} failed`}`);
-process.exit(failures === 0 ? 0 : 1);
+}, countFrames);

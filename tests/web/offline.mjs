@@ -4,19 +4,8 @@
 //   node tests/web/offline.mjs SITE_DIR
 import fs from 'node:fs';
 import path from 'node:path';
-import { launchBrowser, openPhonePage } from './browser.mjs';
+import { testPage } from './browser.mjs';
 import { has, tap } from './phone.mjs';
-import { serve } from './serve.mjs';
-
-const site = path.resolve(process.argv[2]);
-const server = await serve(site);
-const origin = `http://127.0.0.1:${server.address().port}`;
-const { browser, close } = await launchBrowser();
-let failures = 0;
-function check(what, ok, detail = '') {
-    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${ok || !detail ? '' : `: ${detail}`}`);
-    failures += ok ? 0 : 1;
-}
 
 function siteFiles(dir, prefix = '') {
     return fs.readdirSync(dir, { withFileTypes: true }).flatMap((entry) => entry.isDirectory()
@@ -24,11 +13,8 @@ function siteFiles(dir, prefix = '') {
         : [`${prefix}${entry.name}`]);
 }
 
-try {
-    const requested = [];
-    const tab = await openPhonePage(browser, `${origin}/`, async (page) => {
-        page.on('request', (request) => requested.push(request.url()));
-    });
+const requested = [];
+await testPage('offline use', async (tab, { site, server, origin, check }) => {
     const { page } = tab;
 
     const manifest = await page.evaluate(async () => {
@@ -71,12 +57,6 @@ try {
     check('offline, the order form opens', await has(page, 'listitem', 'Card Number') || await has(page, 'heading', 'Your Order'));
     const outside = requested.filter((url) => !url.startsWith(`${origin}/`));
     check('nothing but the site\'s own files is requested', outside.length === 0, outside.join(', '));
-    check('no page errors', tab.errors.length === 0, tab.errors.join('; '));
-    await tab.close();
-} catch (error) {
-    check('offline use', false, error.message);
-} finally {
-    await close();
-    server.close();
-}
-process.exit(failures ? 1 : 0);
+}, async (page) => {
+    page.on('request', (request) => requested.push(request.url()));
+});

@@ -3,19 +3,8 @@
 // a reader's actions on it (activation as a click on the element, arrows on a focused slider),
 // with an alert taking the focus when it comes.
 //   node tests/web/screen-reader.mjs SITE_DIR
-import path from 'node:path';
-import { launchBrowser, openPhonePage } from './browser.mjs';
+import { testPage } from './browser.mjs';
 import { boxOf } from './phone.mjs';
-import { serve } from './serve.mjs';
-
-const site = path.resolve(process.argv[2]);
-const server = await serve(site);
-const { browser, close } = await launchBrowser();
-let failures = 0;
-function check(what, ok, detail = '') {
-    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${ok || !detail ? '' : `: ${detail}`}`);
-    failures += ok ? 0 : 1;
-}
 
 // The reader's tree as lines "role name [states]" indented by depth, containers without a
 // role of their own looked through, as a reader presents it.
@@ -67,9 +56,7 @@ async function activate(page, role, name) {
     }
 }
 
-try {
-    const { page, errors, close: closeTab } =
-        await openPhonePage(browser, `http://127.0.0.1:${server.address().port}/`);
+await testPage('the screen reader\'s view', async ({ page }, { check }) => {
     let tree = await readerTree(page);
     check('the week reads bar, days with their meals, then the tabs', contains(tree, [
         '  toolbar "Navigation bar"', '    button "Edit"', '    text "Week"', '    button "Shuffle"',
@@ -106,12 +93,4 @@ try {
         tree.includes('alertdialog "Added to Dishfolio"') && focused === 'alertdialog', `${focused}\n${tree}`);
     await activate(page, 'button', 'OK');
     check('OK puts it away', !(await readerTree(page)).includes('alertdialog'));
-    check('no page errors', errors.length === 0, errors.join('; '));
-    await closeTab();
-} catch (error) {
-    check('the screen reader\'s view', false, error.message);
-} finally {
-    await close();
-    server.close();
-}
-process.exit(failures ? 1 : 0);
+});

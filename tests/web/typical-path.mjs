@@ -2,23 +2,10 @@
 // search, open a recipe, collect it, fill the cart, check out, shuffle the week. The week's
 // planned day count is on the console.
 //   node tests/web/typical-path.mjs SITE_DIR
-import path from 'node:path';
-import { launchBrowser, openPhonePage } from './browser.mjs';
+import { testPage } from './browser.mjs';
 import { boxOf, drag, has, slide, tap, title } from './phone.mjs';
-import { serve } from './serve.mjs';
 
-const site = path.resolve(process.argv[2]);
-const server = await serve(site);
-const { browser, close } = await launchBrowser();
-let failures = 0;
-function check(what, ok, detail = '') {
-    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${ok || !detail ? '' : `: ${detail}`}`);
-    failures += ok ? 0 : 1;
-}
-
-try {
-    const { page, console: printed, errors, close: closeTab } =
-        await openPhonePage(browser, `http://127.0.0.1:${server.address().port}/`);
+await testPage('the path', async ({ page, console: printed }, { check }) => {
     check('the week prints its five planned days at launch', printed.join(',') === '5', printed.join(','));
 
     // The week pulled down past its top stretches, and springs back once let go; the accessible
@@ -82,12 +69,4 @@ try {
     check('the shuffle fills every slot', !(await has(page, 'button', 'Add')));
     check('the week prints 5 at launch and on return, 7 after the shuffle',
         printed.join(',') === '5,5,7', printed.join(','));
-    check('no page errors', errors.length === 0, errors.join('; '));
-    await closeTab();
-} catch (error) {
-    check('the path', false, error.message);
-} finally {
-    await close();
-    server.close();
-}
-process.exit(failures ? 1 : 0);
+});
