@@ -16,6 +16,15 @@ void writeFile(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+bool replaceFirst(std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) {
+        return false;
+    }
+    text.replace(at, from.size(), to);
+    return true;
+}
+
 DriverTree::DriverTree() {
     char pattern[] = "/tmp/dishfolio-tree-XXXXXX";
     if (!mkdtemp(pattern)) {

@@ -28,3 +28,5 @@ class DriverTree {
 
 std::string readFile(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, const std::string& bytes);
+// Replaces the first `from` in `text` with `to`; false when `text` holds no `from`.
+bool replaceFirst(std::string& text, const std::string& from, const std::string& to);

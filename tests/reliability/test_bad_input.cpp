@@ -12,6 +12,7 @@
 #include "platform/storyboard/UIStoryboard.h"
 #include "platform/text/Utf8.h"
 #include "reliability/DriverTree.h"
+#include "reliability/TreeSuite.h"
 #include "support/ShowInWindow.h"
 #include "support/StoresSetAside.h"
 
@@ -76,13 +77,8 @@ void PrintTo(const PictureDamage& damage, std::ostream* out) {
     *out << damage.what;
 }
 
-class BadPictureFile : public testing::TestWithParam<PictureDamage> {
+class BadPictureFile : public TreeSuite<PictureDamage> {
   protected:
-    static void SetUpTestSuite() { tree_ = new DriverTree(); }
-    static void TearDownTestSuite() {
-        delete tree_;
-        tree_ = nullptr;
-    }
     void TearDown() override {
         setResourceDirectoryForTesting({});
         tree_->restore(kDamaged);
@@ -98,9 +94,7 @@ class BadPictureFile : public testing::TestWithParam<PictureDamage> {
     }
 
     static constexpr const char* kDamaged = "Omelette.JPG";
-    static DriverTree* tree_;
 };
-DriverTree* BadPictureFile::tree_ = nullptr;
 
 TEST_P(BadPictureFile, GivesNoPictureAndLeavesTheOthers) {
     ASSERT_TRUE(tree_->ok());
@@ -221,17 +215,10 @@ void PrintTo(const BrokenStoryboard& broken, std::ostream* out) {
     *out << broken.what;
 }
 
-class BrokenInterfaceFile : public testing::TestWithParam<BrokenStoryboard> {
+class BrokenInterfaceFile : public TreeSuite<BrokenStoryboard> {
   protected:
-    static void SetUpTestSuite() { tree_ = new DriverTree(); }
-    static void TearDownTestSuite() {
-        delete tree_;
-        tree_ = nullptr;
-    }
     void TearDown() override { tree_->restore("Main.storyboard"); }
-    static DriverTree* tree_;
 };
-DriverTree* BrokenInterfaceFile::tree_ = nullptr;
 
 TEST_P(BrokenInterfaceFile, StopsTheLaunchWithOneLineNamingTheProblem) {
     ASSERT_TRUE(tree_->ok());
@@ -239,9 +226,8 @@ TEST_P(BrokenInterfaceFile, StopsTheLaunchWithOneLineNamingTheProblem) {
     std::string xml = readFile(file);
     const auto& c = GetParam();
     if (!c.from.empty()) {
-        const std::size_t at = xml.find(c.from);
-        ASSERT_NE(at, std::string::npos) << "the interface file no longer holds " << c.from;
-        xml.replace(at, c.from.size(), c.to);
+        ASSERT_TRUE(replaceFirst(xml, c.from, c.to))
+            << "the interface file no longer holds " << c.from;
     } else {
         xml = c.to == "empty" ? "" : xml.substr(0, xml.size() / 2);
     }

@@ -4,6 +4,7 @@
 #include "platform/graphics/UIGraphics.h"
 #include "platform/graphics/UIImage.h"
 #include "reliability/DriverTree.h"
+#include "reliability/TreeSuite.h"
 #include "support/DriverRun.h"
 
 #include <algorithm>
@@ -165,21 +166,14 @@ void PrintTo(const ResourceInPlace& c, std::ostream* out) {
     *out << c.name << " as " << standName(c.stand);
 }
 
-class ResourceNotAFile : public testing::TestWithParam<ResourceInPlace> {
+class ResourceNotAFile : public TreeSuite<ResourceInPlace> {
   protected:
-    static void SetUpTestSuite() { tree_ = new DriverTree(); }
-    static void TearDownTestSuite() {
-        delete tree_;
-        tree_ = nullptr;
-    }
     void TearDown() override {
         std::error_code ignored;
         fs::remove_all(tree_->resources() / GetParam().name, ignored);
         tree_->restore(GetParam().name);
     }
-    static DriverTree* tree_;
 };
-DriverTree* ResourceNotAFile::tree_ = nullptr;
 
 TEST_P(ResourceNotAFile, NeitherHangsNorStopsTheLaunchSilently) {
     ASSERT_TRUE(tree_->ok());
@@ -328,17 +322,10 @@ void PrintTo(const HugeInMessage& c, std::ostream* out) {
     *out << c.what;
 }
 
-class HugeNameInMessage : public testing::TestWithParam<HugeInMessage> {
+class HugeNameInMessage : public TreeSuite<HugeInMessage> {
   protected:
-    static void SetUpTestSuite() { tree_ = new DriverTree(); }
-    static void TearDownTestSuite() {
-        delete tree_;
-        tree_ = nullptr;
-    }
     void TearDown() override { tree_->restore("Main.storyboard"); }
-    static DriverTree* tree_;
 };
-DriverTree* HugeNameInMessage::tree_ = nullptr;
 
 TEST_P(HugeNameInMessage, IsCutInItsOneLineError) {
     ASSERT_TRUE(tree_->ok());
@@ -346,9 +333,8 @@ TEST_P(HugeNameInMessage, IsCutInItsOneLineError) {
     if (!c.from.empty()) {
         const fs::path file = tree_->resources() / "Main.storyboard";
         std::string xml = readFile(file);
-        const std::size_t at = xml.find(c.from);
-        ASSERT_NE(at, std::string::npos) << "the interface file no longer holds " << c.from;
-        xml.replace(at, c.from.size(), c.to);
+        ASSERT_TRUE(replaceFirst(xml, c.from, c.to))
+            << "the interface file no longer holds " << c.from;
         writeFile(file, xml);
     }
     const auto run = tree_->run(c.from.empty() ? c.script : "print\n");
