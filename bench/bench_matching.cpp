@@ -6,6 +6,7 @@
 // criterion and the floor of its catalogue. The last lines sum up each figure as a ratio to its
 // floor (CPU time, median of repetitions).
 
+#include "SummingReporter.h"
 #include "model/Stores.h"
 #include "platform/text/CaseMapping.h"
 #include "platform/views/UIImageView.h"
@@ -20,7 +21,6 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -312,35 +312,6 @@ void resultsReloadAfterReplace(benchmark::State& state, const Vocabulary* v,
 void resultsUnchangedReload(benchmark::State& state, const Vocabulary* v, SearchCriteria criteria) {
     resultsReloadAfter(state, v, criteria, [](bool) {});
 }
-
-// Collects each benchmark's CPU time per iteration (median over repetitions) for the summary.
-class SummingReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                times_[run.benchmark_name()].push_back(run.cpu_accumulated_time /
-                                                       static_cast<double>(run.iterations));
-            }
-        }
-    }
-
-    // Seconds per iteration, or a negative number when the benchmark did not run.
-    double seconds(const std::string& name) const {
-        auto found = times_.find(name);
-        if (found == times_.end()) {
-            return -1;
-        }
-        std::vector<double> times = found->second;
-        std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2),
-                         times.end());
-        return times[times.size() / 2];
-    }
-
-  private:
-    std::map<std::string, std::vector<double>> times_;
-};
 
 const std::vector<std::int64_t> kSizes = {1'000, 10'000, 100'000, 1'000'000};
 

@@ -7,13 +7,13 @@
 // its floor (CPU time, median of repetitions): a ratio that stays flat as the text grows is a
 // cost that grows as its floor does.
 
+#include "SummingReporter.h"
 #include "platform/text/Utf8.h"
 #include "platform/views/UITextField.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,33 +150,6 @@ void registerAll() {
         }
     }
 }
-
-// Keeps each benchmark's CPU time per iteration (median over repetitions) for the summary.
-class SummingReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                times_[run.benchmark_name()].push_back(run.cpu_accumulated_time /
-                                                       static_cast<double>(run.iterations));
-            }
-        }
-    }
-    double seconds(const std::string& name) const {
-        auto found = times_.find(name);
-        if (found == times_.end()) {
-            return -1;
-        }
-        std::vector<double> times = found->second;
-        std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2),
-                         times.end());
-        return times[times.size() / 2];
-    }
-
-  private:
-    std::map<std::string, std::vector<double>> times_;
-};
 
 void printRatios(const SummingReporter& r, const char* what, const char* floor,
                  const std::vector<std::int64_t>& sizes) {
