@@ -5,23 +5,9 @@
 # usage: keyboard-paths.sh DISHFOLIO_BINARY
 set -u
 app=$1
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null ||
-        { echo "FAIL: no $tool (scripts/install-deps.sh installs it)"; exit 1; }
-done
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/x-session.sh"
+start_x_session xdotool
 
 # Each phase's keys arrive while the script waits; what they did is checked after the wait.
 cat >"$work/script" <<'SCRIPT'

@@ -6,23 +6,8 @@
 set -u
 app=$1
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool xclip dbus-run-session; do
-    command -v "$tool" >/dev/null ||
-        { echo "FAIL: no $tool (scripts/install-deps.sh installs it)"; exit 1; }
-done
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+. "$here/x-session.sh"
+start_x_session xdotool xclip dbus-run-session
 
 number="4929123456789012"
 address="harness-check"
