@@ -23,20 +23,8 @@ const QColor kTabBar(252, 98, 119);
 const QColor kLightPink(255, 173, 186);
 constexpr int kTabBarTop = PhoneWindow::kInitialHeight - 49;
 
-class AppWindowTest : public WindowTest {
+class AppWindowTest : public LaunchedAppTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        allRecipes().clear();
-        allDishfolios().clear();
-        allWeekPlans().clear();
-        shoppingCart().setEntries({});
-        std::optional<std::string> error;
-        window().deliver([&] { error = UIApplicationLaunch("AppDelegate"); });
-        ASSERT_FALSE(error) << *error;
-        settle();
-    }
-
     // The one view of the kind with the label on screen.
     std::shared_ptr<UIView> findKind(const std::string& kind, const std::string& label) {
         std::shared_ptr<UIView> only;

@@ -16,23 +16,11 @@
 
 namespace {
 
-class WindowKeyboardTest : public WindowTest {
+class WindowKeyboardTest : public LaunchedAppTest {
   public:
     using WindowTest::click;
     using WindowTest::find;
     using WindowTest::window;
-
-    void SetUp() override {
-        WindowTest::SetUp();
-        allRecipes().clear();
-        allDishfolios().clear();
-        allWeekPlans().clear();
-        shoppingCart().setEntries({});
-        std::optional<std::string> error;
-        window().deliver([&] { error = UIApplicationLaunch("AppDelegate"); });
-        ASSERT_FALSE(error) << *error;
-        settle();
-    }
 
     // A key as the keyboard sends it: to the widget with Qt's focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {

@@ -1,5 +1,7 @@
 #include "WindowTestSupport.h"
 
+#include "model/Stores.h"
+#include "platform/application/UIApplicationMain.h"
 #include "platform/driver/TouchInput.h"
 #include "platform/driver/ViewFinder.h"
 
@@ -43,6 +45,18 @@ void WindowTest::TearDown() {
         }
         UIApplication::sharedApplication()->resetForTesting();
     });
+    settle();
+}
+
+void LaunchedAppTest::SetUp() {
+    WindowTest::SetUp();
+    allRecipes().clear();
+    allDishfolios().clear();
+    allWeekPlans().clear();
+    shoppingCart().setEntries({});
+    std::optional<std::string> error;
+    window().deliver([&] { error = UIApplicationLaunch("AppDelegate"); });
+    ASSERT_FALSE(error) << *error;
     settle();
 }
 

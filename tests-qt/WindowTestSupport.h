@@ -34,6 +34,12 @@ class WindowTest : public ::testing::Test {
     static void settle();
 };
 
+// The app launched in the shown window from empty stores.
+class LaunchedAppTest : public WindowTest {
+  protected:
+    void SetUp() override;
+};
+
 QPointF centreOf(const UIView& view);
 // How many pixels of the rectangle are within `tolerance` of the colour in every channel.
 int countNear(const QImage& image, const QRect& rect, QColor colour, int tolerance = 6);
