@@ -1,13 +1,13 @@
 // dishfolio-monkey-window: the app in its real Qt window (offscreen unless a platform is
 // chosen), played by random user actions as Qt input events from a seed, with the headless
 // monkey's invariants and data oracle checked after every event (docs/reliability.md).
+#include "../monkey/RunOptions.h"
 #include "../monkey/SystemRandom.h"
 #include "WindowMonkey.h"
 #include "app/AppDelegate.h"
 #include "host-qt/QtHost.h"
 
 #include <QByteArray>
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -21,30 +21,10 @@ constexpr const char* kUsage =
     "the app's window and checks the invariants and the data after each; a failure prints the\n"
     "seed and the events as the nearest driver script.";
 
-struct Options {
-    std::uint64_t seed = 1;
-    long events = 300;
-    bool appOutput = false;
-};
-
-template <class Number> bool readNumber(std::string_view text, Number& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-std::optional<Options> parse(int argc, char** argv) {
-    Options options;
+std::optional<RunOptions> parse(int argc, char** argv) {
+    RunOptions options(300);
     for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--seed" && hasValue && readNumber(argv[i + 1], options.seed)) {
-            ++i;
-        } else if (arg == "--events" && hasValue && readNumber(argv[i + 1], options.events) &&
-                   options.events >= 0) {
-            ++i;
-        } else if (arg == "--app-output") {
-            options.appOutput = true;
-        } else {
+        if (!readRunOption(argc, argv, i, options)) {
             return std::nullopt;
         }
     }

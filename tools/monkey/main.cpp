@@ -1,11 +1,11 @@
 // dishfolio-monkey: the app on the headless platform, played by random but legal user actions
 // from a seed, with its invariants checked after every event (docs/reliability.md).
 #include "Monkey.h"
+#include "RunOptions.h"
 #include "SystemRandom.h"
 #include "app/AppDelegate.h"
 #include "platform/application/UIApplicationMain.h"
 
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -22,18 +22,12 @@ constexpr const char* kUsage =
     "--log also writes that script to FILE at the end, broken or not. The app's own\n"
     "standard output is dropped unless --app-output is given.";
 
-struct Options {
-    std::uint64_t seed = 1;
-    long events = 20'000;
+struct Options : RunOptions {
+    Options() : RunOptions(20'000) {}
+
     std::optional<std::string> replay;
     std::optional<std::string> log;
-    bool appOutput = false;
 };
-
-template <class Number> bool readNumber(std::string_view text, Number& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
 
 // The seed a replay script names in its first line, if any.
 std::optional<std::uint64_t> seedOfScript(const std::string& path) {
@@ -55,18 +49,12 @@ std::optional<Options> parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--seed" && hasValue && readNumber(argv[i + 1], options.seed)) {
-            seedGiven = true;
-            ++i;
-        } else if (arg == "--events" && hasValue && readNumber(argv[i + 1], options.events) &&
-                   options.events >= 0) {
-            ++i;
+        if (readRunOption(argc, argv, i, options)) {
+            seedGiven = seedGiven || arg == "--seed";
         } else if (arg == "--replay" && hasValue) {
             options.replay = argv[++i];
         } else if (arg == "--log" && hasValue) {
             options.log = argv[++i];
-        } else if (arg == "--app-output") {
-            options.appOutput = true;
         } else {
             return std::nullopt;
         }

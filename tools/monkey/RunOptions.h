@@ -1,0 +1,38 @@
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <string_view>
+
+// The whole text as a number, or false.
+template <class Number> bool readNumber(std::string_view text, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// The options both monkeys take: the seed, how many events, and whether the app's own standard
+// output is kept.
+struct RunOptions {
+    explicit RunOptions(long defaultEvents) : events(defaultEvents) {}
+
+    std::uint64_t seed = 1;
+    long events;
+    bool appOutput = false;
+};
+
+// Takes argv[i] when it is one of those options, with its value (i then moves past the value).
+inline bool readRunOption(int argc, char** argv, int& i, RunOptions& options) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if ((arg == "--seed" && hasValue && readNumber(argv[i + 1], options.seed)) ||
+        (arg == "--events" && hasValue && readNumber(argv[i + 1], options.events) &&
+         options.events >= 0)) {
+        ++i;
+        return true;
+    }
+    if (arg == "--app-output") {
+        options.appOutput = true;
+        return true;
+    }
+    return false;
+}
