@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,3 +36,17 @@ class SummingReporter : public benchmark::ConsoleReporter {
   private:
     std::map<std::string, std::vector<double>> times_;
 };
+
+// Runs the registered benchmarks as the command line asks, then prints their summary.
+inline int runWithSummary(int argc, char** argv,
+                          const std::function<void(const SummingReporter&)>& printSummary) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    SummingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printSummary(reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -164,20 +164,16 @@ void printRatios(const SummingReporter& r, const char* what, const char* floor,
     }
 }
 
+void printSummary(const SummingReporter& r) {
+    std::printf("\nSummary (CPU time; ratio to the floor in the same run)\n");
+    printRatios(r, "Paste", "PasteFloor", kPasteBytes);
+    printRatios(r, "TypeKept", "TypeKeptFloor", kKeys);
+    printRatios(r, "Type", "TypeFloor", kKeys);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     registerAll();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    SummingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nSummary (CPU time; ratio to the floor in the same run)\n");
-    printRatios(reporter, "Paste", "PasteFloor", kPasteBytes);
-    printRatios(reporter, "TypeKept", "TypeKeptFloor", kKeys);
-    printRatios(reporter, "Type", "TypeFloor", kKeys);
-    benchmark::Shutdown();
-    return 0;
+    return runWithSummary(argc, argv, printSummary);
 }
