@@ -7,11 +7,11 @@
 #include "platform/Resources.h"
 #include "platform/application/UIApplication.h"
 #include "platform/controllers/UINavigationController.h"
-#include "platform/graphics/UIGraphics.h"
 #include "platform/graphics/UIImage.h"
 #include "platform/storyboard/UIStoryboard.h"
 #include "platform/text/Utf8.h"
 #include "reliability/DriverTree.h"
+#include "reliability/ForgedPictures.h"
 #include "reliability/TreeSuite.h"
 #include "support/ShowInWindow.h"
 #include "support/StoresSetAside.h"
@@ -20,7 +20,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 namespace fs = std::filesystem;
 
@@ -119,48 +118,18 @@ TEST_P(BadPictureFile, TheAppLaunchesAndShowsTheRecipeWithoutIt) {
 INSTANTIATE_TEST_SUITE_P(Damages, BadPictureFile, testing::ValuesIn(kPictureDamages),
                          [](const auto& info) { return testName(info.param.what); });
 
-void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value, int width) {
-    for (int i = 0; i < width; ++i) {
-        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * (width - 1 - i)));
-    }
-}
-
-// A real small PNG whose header declares another size, with a correct checksum, so that only
-// the size can be the reason to refuse it.
-std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
-    UIGraphicsBeginImageContextWithOptions({2, 2}, false, 1);
-    auto image = UIGraphicsGetImageFromCurrentImageContext();
-    UIGraphicsEndImageContext();
-    const auto encoded = UIImagePNGRepresentation(*image);
-    std::string png(encoded->bytes().begin(), encoded->bytes().end());
-    // Signature (8), IHDR length (4), "IHDR" (4), width, height, ...; CRC over type and data.
-    putBigEndian(png, 16, width, 4);
-    putBigEndian(png, 20, height, 4);
-    const auto* ihdr = reinterpret_cast<const Bytef*>(png.data() + 12);
-    putBigEndian(png, 29, static_cast<std::uint32_t>(crc32(0, ihdr, 17)), 4);
-    return png;
-}
-
-// A real JPEG whose frame header declares another size.
-std::string jpegDeclaring(std::uint16_t width, std::uint16_t height) {
-    std::string jpeg = readFile(fs::path(DISHFOLIO_SOURCE_DIR) / "resources" / "Omelette.JPG");
-    const std::size_t frame = jpeg.find("\xFF\xC0");
-    // Marker (2), length (2), precision (1), height (2), width (2).
-    putBigEndian(jpeg, frame + 5, height, 2);
-    putBigEndian(jpeg, frame + 7, width, 2);
-    return jpeg;
-}
-
 TEST(HugePicture, DeclaringMorePixelsThanAPictureMayHaveIsRefused) {
-    ASSERT_TRUE(UIImage::initWithData(bytesOf(pngDeclaring(2, 2)))) << "the altered file is valid";
+    ASSERT_TRUE(UIImage::initWithData(bytesOf(pngDeclaring(pngOfSize(2, 2), 2, 2))))
+        << "the altered file is valid";
     const struct {
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"PNG 100,000 x 100,000", pngDeclaring(100'000, 100'000)},
-        {"PNG 16,384 x 16,384", pngDeclaring(16'384, 16'384)},
-        {"PNG 7,071 x 7,071 (the area of 50 million pixels)", pngDeclaring(7'071, 7'071)},
-        {"PNG 1 x 4,000,000,000", pngDeclaring(1, 4'000'000'000u)},
+        {"PNG 100,000 x 100,000", pngDeclaring(pngOfSize(2, 2), 100'000, 100'000)},
+        {"PNG 16,384 x 16,384", pngDeclaring(pngOfSize(2, 2), 16'384, 16'384)},
+        {"PNG 7,071 x 7,071 (the area of 50 million pixels)",
+         pngDeclaring(pngOfSize(2, 2), 7'071, 7'071)},
+        {"PNG 1 x 4,000,000,000", pngDeclaring(pngOfSize(2, 2), 1, 4'000'000'000u)},
         {"JPEG 65,000 x 65,000", jpegDeclaring(65'000, 65'000)},
         {"JPEG 60,000 x 10", jpegDeclaring(60'000, 10)},
     };
@@ -173,7 +142,7 @@ TEST(HugePicture, AsAResourceGivesNoPicture) {
     char pattern[] = "/tmp/dishfolio-huge-picture-XXXXXX";
     ASSERT_TRUE(mkdtemp(pattern));
     const fs::path dir = pattern;
-    writeFile(dir / "huge.png", pngDeclaring(100'000, 100'000));
+    writeFile(dir / "huge.png", pngDeclaring(pngOfSize(2, 2), 100'000, 100'000));
     setResourceDirectoryForTesting(dir);
     EXPECT_FALSE(picturePNG("huge.png"));
     setResourceDirectoryForTesting({});

@@ -1,9 +1,9 @@
 // Every input the launch reads has a limit: a resource is read only when it is a regular file of
 // at most its kind's size, whatever stands under its name.
 #include "platform/ResourceFile.h"
-#include "platform/graphics/UIGraphics.h"
 #include "platform/graphics/UIImage.h"
 #include "reliability/DriverTree.h"
+#include "reliability/ForgedPictures.h"
 #include "reliability/TreeSuite.h"
 #include "support/DriverRun.h"
 
@@ -18,7 +18,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zlib.h>
 
 namespace fs = std::filesystem;
 
@@ -224,40 +223,6 @@ bool getsThroughWithin(std::size_t budget, const std::function<void()>& work) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value, int width) {
-    for (int i = 0; i < width; ++i) {
-        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * (width - 1 - i)));
-    }
-}
-
-// A real transparent PNG of the size.
-std::string pngOfSize(double width, double height) {
-    UIGraphicsBeginImageContextWithOptions({width, height}, false, 1);
-    auto image = UIGraphicsGetImageFromCurrentImageContext();
-    UIGraphicsEndImageContext();
-    const auto encoded = UIImagePNGRepresentation(*image);
-    return {encoded->bytes().begin(), encoded->bytes().end()};
-}
-
-// A small real PNG whose header declares another size, its checksum put right.
-std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
-    std::string png = pngOfSize(40, 40);
-    putBigEndian(png, 16, width, 4);
-    putBigEndian(png, 20, height, 4);
-    const auto* ihdr = reinterpret_cast<const Bytef*>(png.data() + 12);
-    putBigEndian(png, 29, static_cast<std::uint32_t>(crc32(0, ihdr, 17)), 4);
-    return png;
-}
-
-// A real JPEG whose baseline frame header declares another size.
-std::string jpegDeclaring(std::uint16_t width, std::uint16_t height) {
-    std::string jpeg = readFile(fs::path(DISHFOLIO_SOURCE_DIR) / "resources" / "Omelette.JPG");
-    const std::size_t frame = jpeg.find("\xFF\xC0");
-    putBigEndian(jpeg, frame + 5, height, 2);
-    putBigEndian(jpeg, frame + 7, width, 2);
-    return jpeg;
-}
-
 TEST(PictureLimit, AHugeDeclaredSizeCostsAtMostAPictureAtTheLimit) {
     if (!kAddressSpaceCanBeLimited) {
         GTEST_SKIP() << "the address space cannot be limited under the address sanitizer";
@@ -270,8 +235,10 @@ TEST(PictureLimit, AHugeDeclaredSizeCostsAtMostAPictureAtTheLimit) {
         bool shows;
     } cases[] = {
         // Refused from its header: no memory for pixels at all.
-        {"PNG declaring 7,071 x 7,071", pngDeclaring(7'071, 7'071), 16 * kMiB, false},
-        {"PNG declaring 16,384 x 16,384", pngDeclaring(16'384, 16'384), 16 * kMiB, false},
+        {"PNG declaring 7,071 x 7,071", pngDeclaring(pngOfSize(40, 40), 7'071, 7'071), 16 * kMiB,
+         false},
+        {"PNG declaring 16,384 x 16,384", pngDeclaring(pngOfSize(40, 40), 16'384, 16'384),
+         16 * kMiB, false},
         // Decoded at an eighth, 4,096 pixels a side (64 MiB), then refused for its missing data.
         {"JPEG declaring 32,768 x 32,768", jpegDeclaring(32'768, 32'768), 80 * kMiB, false},
         {"JPEG declaring 65,000 x 65,000", jpegDeclaring(65'000, 65'000), 16 * kMiB, false},
