@@ -21,6 +21,15 @@ EM_JS(void, df_init, (), {
             colour: (r, g, b, a) => "rgba(" + Math.round(r * 255) + "," + Math.round(g * 255) + "," +
                 Math.round(b * 255) + "," + a + ")",
             font: (px, bold) => (bold ? "bold " : "") + px + "px " + Module.df.family,
+            // Strokes the path with the six doubles strokeData writes: colour, width, round ends.
+            stroke: (ctx, stroke) => {
+                const s = HEAPF64.subarray(stroke >> 3, (stroke >> 3) + 6);
+                ctx.strokeStyle = Module.df.colour(s[0], s[1], s[2], s[3]);
+                ctx.lineWidth = s[4];
+                ctx.lineCap = s[5] ? "round" : "square";
+                ctx.lineJoin = s[5] ? "round" : "bevel";
+                ctx.stroke();
+            },
             canvas: (w, h) => (typeof OffscreenCanvas !== "undefined" ? new OffscreenCanvas(w, h)
                 : Object.assign(document.createElement("canvas"), { width: w, height: h })),
         };
@@ -73,12 +82,7 @@ EM_JS(void, df_shape, (int c, int kind, double x, double y, double w, double h, 
         ctx.fill();
     }
     if (stroke) {
-        const s = HEAPF64.subarray(stroke >> 3, (stroke >> 3) + 6);
-        ctx.strokeStyle = Module.df.colour(s[0], s[1], s[2], s[3]);
-        ctx.lineWidth = s[4];
-        ctx.lineCap = s[5] ? "round" : "square";
-        ctx.lineJoin = s[5] ? "round" : "bevel";
-        ctx.stroke();
+        Module.df.stroke(ctx, stroke);
     }
 });
 EM_JS(void, df_polyline, (int c, const double* points, int count, const double* stroke), {
@@ -89,12 +93,7 @@ EM_JS(void, df_polyline, (int c, const double* points, int count, const double* 
     for (let i = 1; i < count; ++i) {
         ctx.lineTo(p[2 * i], p[2 * i + 1]);
     }
-    const s = HEAPF64.subarray(stroke >> 3, (stroke >> 3) + 6);
-    ctx.strokeStyle = Module.df.colour(s[0], s[1], s[2], s[3]);
-    ctx.lineWidth = s[4];
-    ctx.lineCap = s[5] ? "round" : "square";
-    ctx.lineJoin = s[5] ? "round" : "bevel";
-    ctx.stroke();
+    Module.df.stroke(ctx, stroke);
 });
 // Straight (not premultiplied) RGBA rows, packed.
 EM_JS(void, df_upload_image, (int id, const unsigned char* pixels, int width, int height), {
