@@ -3,6 +3,7 @@
 #include "host/TreePainter.h"
 #include "platform/animation/CAMediaTiming.h"
 #include "support/LaunchedAppTest.h"
+#include "support/QuietCanvas.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ CGPoint map(const Affine& t, CGPoint p) {
 }
 
 // Keeps the fills and texts in screen points, and the depth of the state stack.
-class RecordingCanvas : public Canvas {
+class RecordingCanvas : public QuietCanvas<RecordingCanvas> {
   public:
     struct Fill {
         CGRect rect;
@@ -45,21 +46,12 @@ class RecordingCanvas : public Canvas {
                          m.c * t.a + m.d * t.c,          m.c * t.b + m.d * t.d,
                          m.tx * t.a + m.ty * t.c + t.tx, m.tx * t.b + m.ty * t.d + t.ty};
     }
-    void multiplyOpacity(double) override {}
-    void clipRect(const CGRect&) override {}
     Affine deviceTransform() const override { return stack_.back(); }
     void fillRect(const CGRect& r, const UIColor& color) override {
         const CGPoint a = map(stack_.back(), r.origin);
         const CGPoint b = map(stack_.back(), {r.maxX(), r.maxY()});
         fills.push_back({CGRectMake(a.x, a.y, b.x - a.x, b.y - a.y), color});
     }
-    void drawRect(const CGRect&, const ShapePaint&) override {}
-    void drawRoundedRect(const CGRect&, double, const ShapePaint&) override {}
-    void drawEllipse(CGPoint, double, double, const ShapePaint&) override {}
-    void drawLine(CGPoint, CGPoint, const Stroke&) override {}
-    void drawPolyline(const std::vector<CGPoint>&, const Stroke&) override {}
-    void drawImage(const CGRect&, const std::shared_ptr<const CGImage>&, const CGRect&,
-                   const std::optional<UIColor>&) override {}
     CGSize textSize(const TextRun& run) override {
         return {std::min(run.width, 10.0 * static_cast<double>(run.text.size())), 20};
     }
@@ -70,10 +62,6 @@ class RecordingCanvas : public Canvas {
         ++pictures;
         return std::make_unique<CanvasPicture>();
     }
-    std::unique_ptr<Canvas> paintInto(CanvasPicture&) override {
-        return std::make_unique<RecordingCanvas>();
-    }
-    void drawPicture(const CGRect&, const CanvasPicture&) override {}
 
     // The colour of the last fill that covers the point, as 8-bit channels.
     std::vector<int> colourAt(CGPoint p) const {

@@ -4,6 +4,7 @@
 #include "platform/views/UIButton.h"
 #include "platform/views/UILabel.h"
 #include "platform/views/UITextField.h"
+#include "support/QuietCanvas.h"
 #include "support/ShowInWindow.h"
 
 #include <cmath>
@@ -12,26 +13,12 @@
 namespace {
 
 // Draws nothing; keeps the longest text it was asked to lay out.
-class TextRecordingCanvas : public Canvas {
+class TextRecordingCanvas : public QuietCanvas<TextRecordingCanvas> {
   public:
     std::size_t longestText = 0;
     std::vector<std::string> starts; // the first bytes of each text drawn
 
-    void save() override {}
-    void restore() override {}
-    void translate(double, double) override {}
-    void concat(const Affine&) override {}
-    void multiplyOpacity(double) override {}
-    void clipRect(const CGRect&) override {}
     Affine deviceTransform() const override { return {2, 0, 0, 2, 0, 0}; }
-    void fillRect(const CGRect&, const UIColor&) override {}
-    void drawRect(const CGRect&, const ShapePaint&) override {}
-    void drawRoundedRect(const CGRect&, double, const ShapePaint&) override {}
-    void drawEllipse(CGPoint, double, double, const ShapePaint&) override {}
-    void drawLine(CGPoint, CGPoint, const Stroke&) override {}
-    void drawPolyline(const std::vector<CGPoint>&, const Stroke&) override {}
-    void drawImage(const CGRect&, const std::shared_ptr<const CGImage>&, const CGRect&,
-                   const std::optional<UIColor>&) override {}
     CGSize textSize(const TextRun& run) override {
         longestText = std::max(longestText, run.text.size());
         return {run.width, run.font.size};
@@ -40,13 +27,6 @@ class TextRecordingCanvas : public Canvas {
         longestText = std::max(longestText, run.text.size());
         starts.push_back(run.text.substr(0, 8));
     }
-    std::unique_ptr<CanvasPicture> makePicture(int, int, double) override {
-        return std::make_unique<CanvasPicture>();
-    }
-    std::unique_ptr<Canvas> paintInto(CanvasPicture&) override {
-        return std::make_unique<TextRecordingCanvas>();
-    }
-    void drawPicture(const CGRect&, const CanvasPicture&) override {}
 };
 
 TEST(VisibleTextRun, KeepsWhatCouldShowAndMarksTheCut) {
