@@ -1,5 +1,6 @@
 #include "platform/graphics/JPEGDecoder.h"
 
+#include "platform/graphics/DecodedPictures.h"
 #include "platform/graphics/PictureSize.h"
 
 #include <optional>
@@ -109,6 +110,10 @@ std::shared_ptr<CGImage> decodeJPEG(std::span<const uint8_t> data) {
     const tjscalingfactor factor = *scale;
     const int scaledWidth = TJSCALED(width, factor);
     const int scaledHeight = TJSCALED(height, factor);
+    if (auto decoded = DecodedPictures::shared().take(data, static_cast<std::size_t>(scaledWidth),
+                                                      static_cast<std::size_t>(scaledHeight))) {
+        return decoded;
+    }
     auto bitmap = CGImage::makeForOverwrite(static_cast<std::size_t>(scaledWidth),
                                             static_cast<std::size_t>(scaledHeight));
     if (!bitmap || tjDecompress2(decompressor.handle, jpeg, size, bitmap->mutableData(),

@@ -9,5 +9,7 @@ bool hasJPEGSignature(std::span<const uint8_t> data);
 // Null for anything that is not a whole, readable JPEG. A picture larger than the picture limit
 // (see PictureSize) is decoded at the largest of 1/2, 1/4 or 1/8 its size that fits, and refused
 // when none does, or when it is progressive (decoded whole in memory) and larger than the limit.
-// Data that libjpeg only warns about, such as a file cut short, counts as unreadable.
+// Data that libjpeg only warns about, such as a file cut short, counts as unreadable. A picture
+// a host decoded already for these bytes, at the size this would decode them to, is taken from
+// DecodedPictures instead.
 std::shared_ptr<CGImage> decodeJPEG(std::span<const uint8_t> data);
