@@ -111,4 +111,41 @@ TEST_F(SwipeToDelete, TheRevealedDeleteIsTheDestructiveRedAndDeletes) {
     up(centre);
     EXPECT_EQ(table->numberOfRowsInSection(0), 199);
 }
+
+struct DeleteTapCase {
+    const char* name;
+    bool shutFirst; // another touch shuts the revealed Delete before the tap
+    double slidFor; // seconds the row slides before the tap
+    bool deletes;
+};
+void PrintTo(const DeleteTapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DeleteTap : public TouchFixture, public ::testing::WithParamInterface<DeleteTapCase> {};
+
+// A Delete under the finger deletes while it shows or slides in; on its way out it is already
+// put away and deletes nothing.
+TEST_P(DeleteTap, DeletesOnlyWhileTheRowOffersIt) {
+    table->userSwipedCell(*cell(2), true, now);
+    if (GetParam().shutFirst) {
+        settle();
+        down(rowPoint(6));
+        up(rowPoint(6));
+    }
+    wait(GetParam().slidFor);
+    app().layoutIfNeeded();
+    const auto& button = cell(2)->deleteConfirmationButton();
+    const CGPoint centre = button->convertPointToView(button->bounds().center(), nullptr);
+    ASSERT_EQ(app().windows().back()->hitTest(centre), button) << "the tap lands on the Delete";
+    down(centre);
+    up(centre);
+    EXPECT_EQ(table->numberOfRowsInSection(0), GetParam().deletes ? 199 : 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, DeleteTap,
+                         ::testing::Values(DeleteTapCase{"Shown", false, 10, true},
+                                           DeleteTapCase{"SlidingIn", false, 0.05, true},
+                                           DeleteTapCase{"SlidingAway", true, 0.05, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 } // namespace

@@ -205,6 +205,9 @@ Oracle::Effect Oracle::effectOfTap(UIApplication& app, CGPoint point) {
         return nullptr;
     }
     if (cell && control && control == cell->deleteConfirmationButton().get() && table) {
+        if (!cell->isShowingDeleteConfirmation()) {
+            return nullptr; // a Delete sliding away: another touch has put it away already
+        }
         auto source = table->dataSource();
         if (std::dynamic_pointer_cast<ShoppingCartViewController>(source)) {
             return [row](ShadowModel& m) { eraseAt(m.cart, row); };

@@ -54,10 +54,11 @@ UITableViewCell::UITableViewCell(UITableViewCellStyle style,
     deleteConfirmation_->setTitleForState("Delete", UIControlStateNormal);
     deleteConfirmation_->setBackgroundColor(kDestructiveRed);
     deleteConfirmation_->setHidden(true);
+    // A Delete sliding away has been put away already: a tap on it deletes nothing.
     deleteConfirmation_->addHandlerForControlEvents(
         [](const std::shared_ptr<UIControl>& sender) {
             if (auto* cell = enclosingView<UITableViewCell>(sender.get());
-                cell && cell->tableView()) {
+                cell && cell->isShowingDeleteConfirmation() && cell->tableView()) {
                 cell->tableView()->commitDeletionOfCell(*cell);
             }
         },
