@@ -8,7 +8,6 @@
 #include "host-qt/QtHost.h"
 
 #include <QByteArray>
-#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -34,13 +33,8 @@ std::optional<RunOptions> parse(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const auto options = parse(argc, argv);
+    const auto options = readyToRun(parse(argc, argv), kUsage, "dishfolio-monkey-window");
     if (!options) {
-        std::cerr << kUsage << std::endl;
-        return 2;
-    }
-    if (!options->appOutput && !std::freopen("/dev/null", "w", stdout)) {
-        std::cerr << "dishfolio-monkey-window: cannot drop the app's output" << std::endl;
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <optional>
 #include <string_view>
 
 // The whole text as a number, or false.
@@ -35,4 +38,20 @@ inline bool readRunOption(int argc, char** argv, int& i, RunOptions& options) {
         return true;
     }
     return false;
+}
+
+// The options a monkey runs with, once the app's own standard output is dropped unless kept;
+// nothing, with a message, when they could not be read (the usage) or the output not dropped.
+template <class Options>
+std::optional<Options> readyToRun(std::optional<Options> options, const char* usage,
+                                  const char* program) {
+    if (!options) {
+        std::cerr << usage << std::endl;
+        return std::nullopt;
+    }
+    if (!options->appOutput && !std::freopen("/dev/null", "w", stdout)) {
+        std::cerr << program << ": cannot drop the app's output" << std::endl;
+        return std::nullopt;
+    }
+    return options;
 }

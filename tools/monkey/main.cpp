@@ -6,7 +6,6 @@
 #include "app/AppDelegate.h"
 #include "platform/application/UIApplicationMain.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -68,9 +67,8 @@ std::optional<Options> parse(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const auto options = parse(argc, argv);
+    const auto options = readyToRun(parse(argc, argv), kUsage, "dishfolio-monkey");
     if (!options) {
-        std::cerr << kUsage << std::endl;
         return 2;
     }
     std::ifstream script;
@@ -81,10 +79,6 @@ int main(int argc, char** argv) {
                       << std::endl;
             return 2;
         }
-    }
-    if (!options->appOutput && !std::freopen("/dev/null", "w", stdout)) {
-        std::cerr << "dishfolio-monkey: cannot drop the app's output" << std::endl;
-        return 2;
     }
     seedSystemRandom(options->seed);
     if (const auto error = UIApplicationLaunch(NSStringFromClass<AppDelegate>())) {
