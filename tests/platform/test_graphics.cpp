@@ -538,6 +538,55 @@ TEST(ImageContext, MaskAlphaIsCoverageAndNothingOutsideItsRectIsDrawn) {
               (std::vector<std::vector<CGPixel>>{{kClear, {128, 128, 128, 128}, kClear}}));
 }
 
+// A masked fill over earlier fills: each pixel is source over of its own coverage (the mask's
+// alpha) and what lay under it, however often a coverage or a pixel under it comes again.
+TEST(ImageContext, EachPixelOfAMaskedFillIsSourceOverOfItsCoverageAndWhatLayUnder) {
+    constexpr std::size_t kSide = 24;
+    auto mask = CGImage::make(kSide, kSide);
+    for (std::size_t y = 0; y < kSide; ++y) {
+        for (std::size_t x = 0; x < kSide; ++x) {
+            mask->setPixel(x, y, {0, 0, 0, static_cast<uint8_t>((x * 37 + y * 11) % 256)});
+        }
+    }
+    const UIColor stripes[] = {UIColor::initWithRedGreenBlueAlpha(0.2, 0.6, 1, 0.5),
+                               UIColor::initWithRedGreenBlueAlpha(1, 0.3, 0, 1),
+                               UIColor::initWithRedGreenBlueAlpha(0, 0, 0, 0.25)};
+    const UIColor fills[] = {UIColor::whiteColor(),
+                             UIColor::initWithRedGreenBlueAlpha(0.96, 0.32, 0.42, 0.7)};
+    for (const UIColor& fill : fills) {
+        UIGraphicsBeginImageContextWithOptions({kSide, kSide}, false, 1);
+        CGContext* context = UIGraphicsGetCurrentContext();
+        for (std::size_t i = 0; i < std::size(stripes); ++i) {
+            stripes[i].setFill();
+            CGContextFillRect(context, CGRectMake(5.5 * static_cast<double>(i), 0, 9.25, kSide));
+        }
+        const auto before = currentPixels();
+        CGContextTranslateCTM(context, 0, kSide);
+        CGContextScaleCTM(context, 1, -1);
+        CGContextClipToMask(context, CGRectMake(0, 0, kSide, kSide), mask);
+        fill.setFill();
+        CGContextFillRect(context, CGRectMake(0, 0, kSide, kSide));
+        const auto after = currentPixels();
+        UIGraphicsEndImageContext();
+        ASSERT_TRUE(before && after);
+        for (std::size_t y = 0; y < kSide; ++y) {
+            for (std::size_t x = 0; x < kSide; ++x) {
+                const CGPixel under = before->pixel(x, y);
+                const double a =
+                    fill.alpha * double{static_cast<float>(mask->pixel(x, y).alpha) / 255.0f};
+                const double keep = (1 - a) / 255;
+                const CGPixel expected =
+                    a > 0 ? CGPixel{UIColor::toByte(fill.red * a + under.red * keep),
+                                    UIColor::toByte(fill.green * a + under.green * keep),
+                                    UIColor::toByte(fill.blue * a + under.blue * keep),
+                                    UIColor::toByte(a + under.alpha * keep)}
+                          : under;
+                ASSERT_EQ(after->pixel(x, y), expected) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(UIColor, ToByteRoundsAndClamps) {
     const struct {
         double component;

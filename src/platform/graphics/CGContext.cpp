@@ -3,7 +3,9 @@
 #include "platform/graphics/PixelExtent.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -64,6 +66,35 @@ std::vector<std::size_t> maskIndices(double start, double end, std::size_t count
     return indices;
 }
 
+// The pixels a fill gave for a coverage over a pixel, in a small table by hash: a repeat
+// is looked up instead of worked out again. The key is compared whole, so a clash only costs
+// the work.
+class SourceOverResults {
+  public:
+    template <class Make> CGPixel get(double coverage, CGPixel under, Make make) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &coverage, sizeof bits);
+        const uint32_t below =
+            static_cast<uint32_t>(under.red) | static_cast<uint32_t>(under.green) << 8 |
+            static_cast<uint32_t>(under.blue) << 16 | static_cast<uint32_t>(under.alpha) << 24;
+        const uint64_t key = bits ^ (static_cast<uint64_t>(below) * 0x9E3779B97F4A7C15u);
+        Entry& entry = entries_[(key ^ key >> 29 ^ key >> 47) % entries_.size()];
+        if (!entry.used || entry.coverageBits != bits || entry.under != under) {
+            entry = {true, bits, under, make()};
+        }
+        return entry.over;
+    }
+
+  private:
+    struct Entry {
+        bool used = false;
+        uint64_t coverageBits = 0;
+        CGPixel under;
+        CGPixel over;
+    };
+    std::array<Entry, 256> entries_{};
+};
+
 } // namespace
 
 CGContext::CGContext(std::shared_ptr<CGImage> bitmap, double scale)
@@ -94,10 +125,6 @@ void CGContext::scaleCTM(CGFloat sx, CGFloat sy) {
     y_.scale *= sy;
 }
 
-double CGContext::clipAt(std::size_t x, std::size_t y) const {
-    return clip_.empty() ? 1.0 : clip_[y * bitmap_->width() + x];
-}
-
 void CGContext::clipToMask(CGRect rect, const CGImage& mask) {
     rect = standardized(rect);
     const std::size_t width = bitmap_->width();
@@ -111,11 +138,16 @@ void CGContext::clipToMask(CGRect rect, const CGImage& mask) {
         clip_.assign(width * height, 1.0f);
     }
     for (std::size_t y = 0; y < height; ++y) {
+        float* line = clip_.data() + y * width;
+        if (rows[y] == kOutside) {
+            std::fill(line, line + width, 0.0f);
+            continue;
+        }
+        const uint8_t* maskLine = mask.data() + rows[y] * mask.bytesPerRow();
         for (std::size_t x = 0; x < width; ++x) {
-            float& coverage = clip_[y * width + x];
-            const bool inside = columns[x] != kOutside && rows[y] != kOutside;
-            coverage *=
-                inside ? static_cast<float>(mask.pixel(columns[x], rows[y]).alpha) / 255.0f : 0.0f;
+            line[x] *= columns[x] != kOutside
+                           ? static_cast<float>(maskLine[columns[x] * 4 + 3]) / 255.0f
+                           : 0.0f;
         }
     }
 }
@@ -130,23 +162,36 @@ void CGContext::fillRect(CGRect rect) {
     const double red = unitClamped(fillColor_.red);
     const double green = unitClamped(fillColor_.green);
     const double blue = unitClamped(fillColor_.blue);
+    // A mask's pixels take few coverages and a fill lies mostly over one colour, so the same
+    // pixel comes out again and again; each is worked out once.
+    SourceOverResults results;
+    const std::size_t width = bitmap_->width();
     for (std::size_t j = 0; j < rows.coverage.size(); ++j) {
         const std::size_t y = rows.first + j;
+        const float* clip = clip_.empty() ? nullptr : clip_.data() + y * width;
+        uint8_t* line = bitmap_->mutableData() + y * bitmap_->bytesPerRow();
         for (std::size_t i = 0; i < columns.coverage.size(); ++i) {
             const std::size_t x = columns.first + i;
-            const double coverage = columns.coverage[i] * rows.coverage[j] * clipAt(x, y);
+            const double coverage =
+                columns.coverage[i] * rows.coverage[j] * (clip ? double{clip[x]} : 1.0);
             if (coverage <= 0) {
                 continue;
             }
-            // Source over, on premultiplied values.
-            const double a = alpha * coverage;
-            const double keep = (1 - a) / 255;
-            const CGPixel under = bitmap_->pixel(x, y);
-            bitmap_->setPixel(x, y,
-                              {UIColor::toByte(red * a + under.red * keep),
+            uint8_t* pixel = line + x * 4;
+            const CGPixel under{pixel[0], pixel[1], pixel[2], pixel[3]};
+            const CGPixel over = results.get(coverage, under, [&] {
+                // Source over, on premultiplied values.
+                const double a = alpha * coverage;
+                const double keep = (1 - a) / 255;
+                return CGPixel{UIColor::toByte(red * a + under.red * keep),
                                UIColor::toByte(green * a + under.green * keep),
                                UIColor::toByte(blue * a + under.blue * keep),
-                               UIColor::toByte(a + under.alpha * keep)});
+                               UIColor::toByte(a + under.alpha * keep)};
+            });
+            pixel[0] = over.red;
+            pixel[1] = over.green;
+            pixel[2] = over.blue;
+            pixel[3] = over.alpha;
         }
     }
 }

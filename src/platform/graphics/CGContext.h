@@ -46,7 +46,6 @@ class CGContext {
     };
 
     CGContext(std::shared_ptr<CGImage> bitmap, double scale);
-    double clipAt(std::size_t x, std::size_t y) const;
 
     std::shared_ptr<CGImage> bitmap_;
     double scale_;
