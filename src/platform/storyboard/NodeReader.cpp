@@ -4,10 +4,9 @@
 
 SourceLines::SourceLines(std::string_view text) {
     lineStarts_.push_back(0);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            lineStarts_.push_back(i + 1);
-        }
+    for (auto end = text.find('\n'); end != std::string_view::npos;
+         end = text.find('\n', end + 1)) {
+        lineStarts_.push_back(end + 1);
     }
 }
 
@@ -29,7 +28,7 @@ int NodeReader::line() const {
 }
 
 std::optional<std::string> NodeReader::text(const char* attribute) {
-    asked_.insert(attribute);
+    asked_.push_back(attribute);
     auto a = node_.attribute(attribute);
     if (!a) {
         return std::nullopt;
@@ -47,7 +46,7 @@ std::string NodeReader::requiredText(const char* attribute) {
 
 void NodeReader::finish() const {
     for (auto a : node_.attributes()) {
-        if (!asked_.contains(std::string_view(a.name()))) {
+        if (std::find(asked_.begin(), asked_.end(), std::string_view(a.name())) == asked_.end()) {
             fail("unknown attribute " + quoted(a.name()) + " on <" + std::string(name()) + ">");
         }
     }

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <pugixml.hpp>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,5 +58,6 @@ class NodeReader {
     pugi::xml_node node_;
     const StoryboardDiagnostics& diagnostics_;
     const SourceLines& lines_;
-    std::set<std::string, std::less<>> asked_;
+    // The parser's own literals, as asked: an element has a handful, so a list beats a set.
+    std::vector<std::string_view> asked_;
 };
