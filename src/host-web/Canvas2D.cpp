@@ -1,5 +1,6 @@
 #include "host-web/Canvas2D.h"
 
+#include "host-web/PagePictures.h"
 #include "platform/graphics/CGImage.h"
 
 #include <algorithm>
@@ -254,7 +255,7 @@ int Canvas2DStore::image(const std::shared_ptr<const CGImage>& bitmap,
             const int plain = image(bitmap, std::nullopt);
             df_tint_image(id, plain, tint->red, tint->green, tint->blue,
                           std::clamp(tint->alpha, 0.0, 1.0));
-        } else {
+        } else if (!adoptPagePicture(bitmap, id)) {
             upload(id, *bitmap);
         }
         it = images_.emplace(key, Image{bitmap, id, frame_}).first;

@@ -1,6 +1,7 @@
 // The web page's host: the app launches with the page and stays alive after main returns; the
 // page hands it driver scripts through two exported functions.
 #include "host-web/PageFrames.h"
+#include "host-web/PagePictures.h"
 #include "platform/application/UIApplicationMain.h"
 #include "platform/driver/Driver.h"
 
@@ -21,6 +22,7 @@ class PageHost : public ApplicationHost {
   public:
     int run(UIApplication& application) override {
         liveApplication = &application;
+        dropUntakenPagePictures();
         // Control goes back to the browser's event loop; the app and its screens stay alive.
         emscripten_exit_with_live_runtime();
         return 0;
@@ -29,6 +31,7 @@ class PageHost : public ApplicationHost {
 
 std::unique_ptr<ApplicationHost> makePageHost(int, char**, std::string&) {
     preparePageDrawing();
+    holdPagePictures();
     return std::make_unique<PageHost>();
 }
 

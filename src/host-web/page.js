@@ -102,6 +102,7 @@ window.addEventListener('resize', () => {
 });
 
 var Module = {
+    preRun: [() => DishfolioPictures.place()],
     postRun: [() => {
         window.dishfolio = {
             drive(script) {

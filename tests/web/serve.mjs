@@ -12,6 +12,8 @@ const types = {
     '.data': 'application/octet-stream',
     '.json': 'application/json',
     '.png': 'image/png',
+    '.jpg': 'image/jpeg',
+    '.jpeg': 'image/jpeg',
     '.svg': 'image/svg+xml',
     '.webmanifest': 'application/manifest+json',
 };
@@ -38,7 +40,7 @@ export function serve(root, host = '127.0.0.1', port = 0) {
         const modified = new Date(Math.floor(fs.statSync(file).mtimeMs / 1000) * 1000);
         const since = Date.parse(request.headers['if-modified-since'] ?? '');
         const headers = {
-            'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
+            'Content-Type': types[path.extname(file).toLowerCase()] ?? 'application/octet-stream',
             'Cache-Control': 'no-cache',
             'Last-Modified': modified.toUTCString(),
         };
