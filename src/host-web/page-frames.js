@@ -1,11 +1,12 @@
-// The page's frames: one after each input (and each resize), then one per animation frame only
-// while something moves; an idle page requests none. The status bar's clock wakes once a minute.
+// The page's frames: the first as soon as the app has launched, then one after each input (and
+// each resize), and one per animation frame only while something moves; an idle page requests
+// none. The status bar's clock wakes once a minute.
 'use strict';
 (() => {
     const page = DishfolioPage;
     let requested = false;
     let inputSinceFrame = true;
-    let clockStarted = false;
+    let launched = false;
 
     function frame() {
         requested = false;
@@ -25,20 +26,27 @@
         }
     }
 
+    // Sets the clock now and again on each minute, with a frame each time after the first.
     function showTime() {
         const now = new Date();
         Module._dishfolio_set_clock(now.getHours(), now.getMinutes());
-        inputSinceFrame = true;
-        request();
-        setTimeout(showTime, 60000 - (now.getSeconds() * 1000 + now.getMilliseconds()));
+        setTimeout(() => {
+            showTime();
+            inputSinceFrame = true;
+            request();
+        }, 60000 - (now.getSeconds() * 1000 + now.getMilliseconds()));
     }
 
-    page.afterInput.push(() => {
-        if (!clockStarted) {
-            clockStarted = true;
-            showTime();
-        }
+    // First of what follows an input: at launch the first screen is drawn at once, with the
+    // clock, before the accessible tree and the text input are built over it.
+    page.afterInput.unshift(() => {
         inputSinceFrame = true;
-        request();
+        if (launched) {
+            request();
+            return;
+        }
+        launched = true;
+        showTime();
+        frame();
     });
 })();

@@ -12,8 +12,8 @@ const DishfolioPage = {
     scale: 1,
     left: 0,
     top: 0,
-    // Run in order after every input and after the driver acted: the accessible tree, the text
-    // input, the next frame.
+    // Run in order after every input and after the driver acted: the next frame (at launch the
+    // first, drawn at once), the accessible tree, the text input.
     afterInput: [],
     // Run while something moves by itself after an input (a list coasting, a slide), a few
     // times a second, and once when it has stopped: the accessible tree and the text input
@@ -85,15 +85,6 @@ const DishfolioPage = {
 };
 
 DishfolioPage.place();
-// Every file of the site is kept by the service worker after the first visit: the page works
-// with no network from then on.
-if ('serviceWorker' in navigator) {
-    window.addEventListener('load', () => {
-        navigator.serviceWorker.register('sw.js').catch((error) => {
-            console.warn(`Dishfolio works only while online here: ${error.message}`);
-        });
-    });
-}
 window.addEventListener('resize', () => {
     DishfolioPage.place();
     if (document.documentElement.dataset.launched === 'true') {
@@ -101,19 +92,27 @@ window.addEventListener('resize', () => {
     }
 });
 
-var Module = {
-    preRun: [() => DishfolioPictures.place()],
-    postRun: [() => {
-        window.dishfolio = {
-            drive(script) {
-                const status = Module.ccall('dishfolio_drive', 'number', ['string'], [script]);
-                const output = Module.ccall('dishfolio_driver_output', 'string', [], []);
-                DishfolioPage.caughtUp();
-                return { status, output };
-            },
-        };
-        DishfolioPage.caughtUp();
-        performance.mark('launched');
-        document.documentElement.dataset.launched = 'true';
-    }],
-};
+// Before main: the pictures into the module's files.
+Module.preRun = [() => DishfolioPictures.place()];
+// Once main has built the first screen.
+Module.postRun = [() => {
+    window.dishfolio = {
+        drive(script) {
+            const status = Module.ccall('dishfolio_drive', 'number', ['string'], [script]);
+            const output = Module.ccall('dishfolio_driver_output', 'string', [], []);
+            DishfolioPage.caughtUp();
+            return { status, output };
+        },
+    };
+    DishfolioPage.caughtUp();
+    performance.mark('launched');
+    document.documentElement.dataset.launched = 'true';
+    // Every file of the site is kept by the service worker after the first visit: the page
+    // works with no network from then on. Its install fetches them all again, so it waits
+    // for the first screen rather than compete with the launch.
+    if ('serviceWorker' in navigator) {
+        navigator.serviceWorker.register('sw.js').catch((error) => {
+            console.warn(`Dishfolio works only while online here: ${error.message}`);
+        });
+    }
+}];

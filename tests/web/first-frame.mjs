@@ -1,7 +1,7 @@
-// The page draws the app into its canvas at the device's pixel ratio: the first frame shows the
-// navigation bar and the tab bar in their colours. Frames are requested only while something
-// moves: none while the page is idle, a run of them while edit mode's tiles jiggle, none again
-// once they stop.
+// The page draws the app into its canvas at the device's pixel ratio: the first frame, drawn as
+// the app launches (not an animation frame later), shows the navigation bar and the tab bar in
+// their colours. Frames are requested only while something moves: none while the page is idle,
+// a run of them while edit mode's tiles jiggle, none again once they stop.
 //   node tests/web/first-frame.mjs SITE_DIR
 import { testPage } from './browser.mjs';
 import { tap } from './phone.mjs';
@@ -35,7 +35,9 @@ const requestsOver = async (page, ms) => {
 };
 
 await testPage('the page ran', async ({ page }, { check }) => {
-    await page.waitForFunction(() => window.frameRequests > 0);
+    const [drawn, launched] = await page.evaluate(() => ['first-frame', 'launched']
+        .map((name) => performance.getEntriesByName(name)[0]?.startTime ?? Infinity));
+    check('the first frame is drawn before the launch is over', drawn <= launched, `${drawn} / ${launched} ms`);
     await new Promise((resolve) => setTimeout(resolve, 200));
     const size = await page.evaluate(() => [document.getElementById('screen').width,
         document.getElementById('screen').height]);
