@@ -20,6 +20,33 @@ std::shared_ptr<CGImage> plantedBitmap(std::size_t width, std::size_t height) {
     return bitmap;
 }
 
+// The file with an Exif block naming the orientation, in either byte order, right after SOI.
+std::vector<uint8_t> withExifOrientation(const std::vector<uint8_t>& jpeg, uint8_t orientation,
+                                         bool bigEndian) {
+    const std::vector<uint8_t> tiff =
+        bigEndian
+            ? std::vector<uint8_t>{'M', 'M', 0, 42, 0, 0,           0, 8, 0, 1, 0x01, 0x12, 0, 3,
+                                   0,   0,   0, 1,  0, orientation, 0, 0, 0, 0, 0,    0,    0, 0}
+            : std::vector<uint8_t>{'I', 'I', 42, 0, 8,           0, 0, 0, 1, 0, 0x12, 0x01, 3, 0,
+                                   1,   0,   0,  0, orientation, 0, 0, 0, 0, 0, 0,    0,    0, 0};
+    const std::size_t length = 2 + 6 + tiff.size();
+    std::vector<uint8_t> file{0xFF,
+                              0xD8,
+                              0xFF,
+                              0xE1,
+                              static_cast<uint8_t>(length >> 8),
+                              static_cast<uint8_t>(length),
+                              'E',
+                              'x',
+                              'i',
+                              'f',
+                              0,
+                              0};
+    file.insert(file.end(), tiff.begin(), tiff.end());
+    file.insert(file.end(), jpeg.begin() + 2, jpeg.end());
+    return file;
+}
+
 class DecodedPicturesTest : public ::testing::Test {
   protected:
     void TearDown() override { DecodedPictures::shared().clear(); }
@@ -79,6 +106,27 @@ TEST_F(DecodedPicturesTest, WhatIsNotHeldOrDoesNotMatchIsDecodedUnderTheSameLimi
             EXPECT_EQ(image->cgImage()->height(), c.decoded->second) << c.what;
             EXPECT_NEAR(image->cgImage()->pixel(0, 0).blue, 255, 2) << c.what;
         }
+        DecodedPictures::shared().clear();
+    }
+}
+
+TEST_F(DecodedPicturesTest, APictureWhoseFileAsksToBeTurnedIsDecodedHere) {
+    const auto jpeg = jpegOf(16, 8, kBlue);
+    const struct {
+        uint8_t orientation;
+        bool bigEndian;
+        bool taken;
+    } cases[] = {
+        {1, true, true}, {1, false, true}, {3, true, false}, {2, false, false}, {8, false, false},
+    };
+    for (const auto& c : cases) {
+        const auto file = withExifOrientation(jpeg, c.orientation, c.bigEndian);
+        const auto planted = plantedBitmap(16, 8);
+        DecodedPictures::shared().hold(file, planted);
+        const auto image = UIImage::initWithData(file);
+        ASSERT_NE(image, nullptr) << int{c.orientation};
+        EXPECT_EQ(image->cgImage() == planted, c.taken)
+            << "orientation " << int{c.orientation} << (c.bigEndian ? " big" : " little");
         DecodedPictures::shared().clear();
     }
 }

@@ -3,6 +3,8 @@
 #include "platform/graphics/DecodedPictures.h"
 #include "platform/graphics/PictureSize.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <turbojpeg.h>
 
@@ -77,6 +79,56 @@ std::optional<tjscalingfactor> fittingScale(int width, int height) {
     return best;
 }
 
+// The orientation an Exif block (a TIFF file) names in its first directory, 1 when none.
+int tiffOrientation(std::span<const uint8_t> tiff) {
+    const bool bigEndian = tiff.size() >= 8 && tiff[0] == 'M' && tiff[1] == 'M';
+    if (tiff.size() < 8 || (!bigEndian && !(tiff[0] == 'I' && tiff[1] == 'I'))) {
+        return 1;
+    }
+    const auto u16 = [&](std::size_t at) -> std::size_t {
+        return bigEndian ? (std::size_t{tiff[at]} << 8) | tiff[at + 1]
+                         : tiff[at] | (std::size_t{tiff[at + 1]} << 8);
+    };
+    const std::size_t directory = bigEndian ? (u16(4) << 16) | u16(6) : u16(4) | (u16(6) << 16);
+    if (directory > tiff.size() - 2) {
+        return 1;
+    }
+    const std::size_t entries = u16(directory);
+    for (std::size_t i = 0; i < entries && directory + 2 + 12 * (i + 1) <= tiff.size(); ++i) {
+        const std::size_t entry = directory + 2 + 12 * i;
+        if (u16(entry) == 0x0112) {
+            return static_cast<int>(u16(entry + 8));
+        }
+    }
+    return 1;
+}
+
+// The Exif orientation (1 upright, 2 to 8 mirrored or turned) the file asks to be shown in, read
+// from the markers before the first scan: 1 when it names none. Browsers turn pictures by it;
+// libjpeg, and so the app, does not.
+int exifOrientation(std::span<const uint8_t> data) {
+    static constexpr uint8_t kExif[] = {'E', 'x', 'i', 'f', 0, 0};
+    std::size_t pos = 2;
+    while (pos + 4 <= data.size() && data[pos] == 0xFF) {
+        const uint8_t marker = data[pos + 1];
+        if (marker == 0xFF) {
+            ++pos; // fill byte
+            continue;
+        }
+        const std::size_t length = (std::size_t{data[pos + 2]} << 8) | data[pos + 3];
+        if (marker == 0xDA || length < 2 || pos + 2 + length > data.size()) {
+            break;
+        }
+        const auto body = data.subspan(pos + 4, length - 2);
+        if (marker == 0xE1 && body.size() > sizeof kExif &&
+            std::equal(std::begin(kExif), std::end(kExif), body.begin())) {
+            return tiffOrientation(body.subspan(sizeof kExif));
+        }
+        pos += 2 + length;
+    }
+    return 1;
+}
+
 } // namespace
 
 bool hasJPEGSignature(std::span<const uint8_t> data) {
@@ -110,9 +162,13 @@ std::shared_ptr<CGImage> decodeJPEG(std::span<const uint8_t> data) {
     const tjscalingfactor factor = *scale;
     const int scaledWidth = TJSCALED(width, factor);
     const int scaledHeight = TJSCALED(height, factor);
-    if (auto decoded = DecodedPictures::shared().take(data, static_cast<std::size_t>(scaledWidth),
-                                                      static_cast<std::size_t>(scaledHeight))) {
-        return decoded;
+    // A host's decoder may have turned a picture whose file asks for it; libjpeg does not.
+    if (exifOrientation(data) == 1) {
+        if (auto decoded =
+                DecodedPictures::shared().take(data, static_cast<std::size_t>(scaledWidth),
+                                               static_cast<std::size_t>(scaledHeight))) {
+            return decoded;
+        }
     }
     auto bitmap = CGImage::makeForOverwrite(static_cast<std::size_t>(scaledWidth),
                                             static_cast<std::size_t>(scaledHeight));

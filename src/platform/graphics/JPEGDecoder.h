@@ -11,5 +11,5 @@ bool hasJPEGSignature(std::span<const uint8_t> data);
 // when none does, or when it is progressive (decoded whole in memory) and larger than the limit.
 // Data that libjpeg only warns about, such as a file cut short, counts as unreadable. A picture
 // a host decoded already for these bytes, at the size this would decode them to, is taken from
-// DecodedPictures instead.
+// DecodedPictures instead, unless the file asks to be shown turned or mirrored (Exif).
 std::shared_ptr<CGImage> decodeJPEG(std::span<const uint8_t> data);
