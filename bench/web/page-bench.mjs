@@ -7,8 +7,9 @@
 //   Goal: within 4 MB.
 // - idle: animation frames the page requests over 5 s once it has settled. Goal: none.
 // The size and idle goals decide the exit status; the load time is reported beside its floor
-// (speed is no pass or fail on a shared machine).
-//   node bench/web/page-bench.mjs SITE_DIR [RUNS]
+// (speed is no pass or fail on a shared machine). A second site (another build's, to compare
+// with) is timed in the same rounds when named, the two taking turns at going first.
+//   node bench/web/page-bench.mjs SITE_DIR [RUNS] [OTHER_SITE_DIR]
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -20,6 +21,11 @@ import { serve } from '../../tests/web/serve.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.argv[2]);
 const runs = Number(process.argv[3] ?? 9);
+const other = process.argv[4] ? path.resolve(process.argv[4]) : null;
+if (!Number.isInteger(runs) || runs < 1 || (other && !fs.existsSync(path.join(other, 'index.html')))) {
+    console.error('usage: node bench/web/page-bench.mjs SITE_DIR [RUNS] [OTHER_SITE_DIR]');
+    process.exit(2);
+}
 const pictures = ['scrambled-eggs.jpg', 'Omelette.JPG', 'hotpocket.jpg', 'Grilled-Pepper-Steak.jpg'];
 
 const floor = fs.mkdtempSync(path.join(os.tmpdir(), 'dishfolio-floor-'));
@@ -103,19 +109,30 @@ async function idleFrames(browser, url) {
 
 const appServer = await serve(site);
 const floorServer = await serve(floor);
+const otherServer = other ? await serve(other) : null;
 const appUrl = `http://127.0.0.1:${appServer.address().port}/`;
 const floorUrl = `http://127.0.0.1:${floorServer.address().port}/`;
+const otherUrl = otherServer ? `http://127.0.0.1:${otherServer.address().port}/` : null;
 const { browser, close } = await launchBrowser();
 let missed = 0; // size and idle goals
 try {
     const app = [];
     const base = [];
+    const beside = [];
     for (let round = 0; round <= runs; ++round) {
+        // The two sites take turns at going first.
+        const timeOther = async () => (otherUrl ? timeToFirstFrame(browser, otherUrl) : null);
+        const otherFirst = round % 2 === 1;
+        const before = otherFirst ? await timeOther() : null;
         const a = await timeToFirstFrame(browser, appUrl);
+        const o = otherFirst ? before : await timeOther();
         const f = await timeToFirstFrame(browser, floorUrl);
         if (round > 0) {
             app.push(a);
             base.push(f.time);
+            if (o) {
+                beside.push(o);
+            }
         }
     }
     const drawn = app.every((a) => a.drawn);
@@ -125,6 +142,12 @@ try {
     console.log(`load to ${drawn ? 'first drawn frame' : 'launch (no frame drawn)'}: app ${appMedian.toFixed(1)} ms,` +
         ` floor ${floorMedian.toFixed(1)} ms, ${ratio.toFixed(2)}x (median of ${runs}; goal 1.5x:` +
         ` ${drawn && ratio <= 1.5 ? 'met' : 'missed'})`);
+    if (other) {
+        const otherMedian = median(beside.map((o) => o.time));
+        console.log(`the same rounds, ${other}: ${otherMedian.toFixed(1)} ms to` +
+            ` ${beside.every((o) => o.drawn) ? 'first drawn frame' : 'launch (no frame drawn)'},` +
+            ` ${(otherMedian / floorMedian).toFixed(2)}x`);
+    }
 
     const appSizes = compressedSizes(site);
     const floorSizes = compressedSizes(floor);
@@ -140,6 +163,7 @@ try {
     await close();
     appServer.close();
     floorServer.close();
+    otherServer?.close();
     fs.rmSync(floor, { recursive: true, force: true });
 }
 process.exit(missed ? 1 : 0);
