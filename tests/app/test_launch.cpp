@@ -4,6 +4,7 @@
 #include "platform/application/UIApplicationMain.h"
 #include "platform/controllers/UINavigationBar.h"
 #include "platform/graphics/CGImage.h"
+#include "platform/graphics/DecodedPictures.h"
 #include "platform/graphics/PNGCodec.h"
 #include "platform/graphics/UIImage.h"
 #include "support/StoresSetAside.h"
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -146,6 +148,20 @@ TEST_F(Launched, EachPictureIsAPNGFileOfThePixelsOfItsPictureFile) {
         ASSERT_TRUE(shown) << files[i];
         EXPECT_TRUE(*shown->cgImage() == *fromFile->cgImage()) << files[i];
     }
+}
+
+// No screen has drawn anything yet, so no picture is decoded: a host's planted pictures for the
+// four files are all still held.
+TEST_F(Launched, DecodesNoPictureBeforeAScreenDrawsIt) {
+    for (const char* name :
+         {"scrambled-eggs.jpg", "Omelette.JPG", "hotpocket.jpg", "Grilled-Pepper-Steak.jpg"}) {
+        std::ifstream file(resourceDirectory() / name, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+        DecodedPictures::shared().hold(std::move(bytes), CGImage::make(600, 400));
+    }
+    launch();
+    EXPECT_EQ(DecodedPictures::shared().count(), 4u);
+    DecodedPictures::shared().clear();
 }
 
 TEST_F(Launched, AMissingOrBrokenPictureLeavesThatRecipeWithoutOne) {

@@ -239,8 +239,9 @@ TEST(PictureLimit, AHugeDeclaredSizeCostsAtMostAPictureAtTheLimit) {
          false},
         {"PNG declaring 16,384 x 16,384", pngDeclaring(pngOfSize(40, 40), 16'384, 16'384),
          16 * kMiB, false},
-        // Decoded at an eighth, 4,096 pixels a side (64 MiB), then refused for its missing data.
-        {"JPEG declaring 32,768 x 32,768", jpegDeclaring(32'768, 32'768), 80 * kMiB, false},
+        // Decoded at an eighth when drawn, 4,096 pixels a side (64 MiB); its data runs out, so
+        // it shows transparent at that size.
+        {"JPEG declaring 32,768 x 32,768", jpegDeclaring(32'768, 32'768), 80 * kMiB, true},
         {"JPEG declaring 65,000 x 65,000", jpegDeclaring(65'000, 65'000), 16 * kMiB, false},
         // At the limit: its bitmap and a little more.
         {"PNG of 4,096 x 4,096", pngOfSize(4'096, 4'096), 80 * kMiB, true},
@@ -248,7 +249,8 @@ TEST(PictureLimit, AHugeDeclaredSizeCostsAtMostAPictureAtTheLimit) {
     for (const auto& c : cases) {
         const bool gotThrough = getsThroughWithin(c.budget, [&] {
             const std::vector<std::uint8_t> bytes(c.bytes.begin(), c.bytes.end());
-            const bool shows = UIImage::initWithData(bytes) != nullptr;
+            const auto image = UIImage::initWithData(bytes);
+            const bool shows = image && image->cgImage();
             _exit(shows == c.shows ? 0 : 2);
         });
         EXPECT_TRUE(gotThrough) << c.what << " (" << c.bytes.size() << " bytes)";

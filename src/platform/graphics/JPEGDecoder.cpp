@@ -4,6 +4,7 @@
 #include "platform/graphics/PictureSize.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <turbojpeg.h>
@@ -129,17 +130,13 @@ int exifOrientation(std::span<const uint8_t> data) {
     return 1;
 }
 
-} // namespace
+// The size the file decodes to, after the header's checks.
+struct DecodePlan {
+    int width;
+    int height;
+};
 
-bool hasJPEGSignature(std::span<const uint8_t> data) {
-    return data.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
-}
-
-std::shared_ptr<CGImage> decodeJPEG(std::span<const uint8_t> data) {
-    Decompressor decompressor;
-    if (!decompressor.handle) {
-        return nullptr;
-    }
+std::optional<DecodePlan> planDecode(tjhandle handle, std::span<const uint8_t> data) {
     // TurboJPEG takes a non-const buffer but does not write to it.
     auto* jpeg = const_cast<unsigned char*>(data.data());
     const auto size = static_cast<unsigned long>(data.size());
@@ -147,33 +144,113 @@ std::shared_ptr<CGImage> decodeJPEG(std::span<const uint8_t> data) {
     int height = 0;
     int subsampling = 0;
     int colorspace = 0;
-    if (tjDecompressHeader3(decompressor.handle, jpeg, size, &width, &height, &subsampling,
-                            &colorspace) != 0 ||
+    if (tjDecompressHeader3(handle, jpeg, size, &width, &height, &subsampling, &colorspace) != 0 ||
         width <= 0 || height <= 0) {
-        return nullptr;
+        return std::nullopt;
     }
     // A file decoded whole in memory may not be larger than the limit at its full size.
     const auto scale = fittingScale(width, height);
     const bool wholeFits = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) <=
                            kMaxPictureSide * kMaxPictureSide;
     if (!scale || (!wholeFits && buffersWholePicture(data))) {
-        return nullptr;
+        return std::nullopt;
     }
     const tjscalingfactor factor = *scale;
-    const int scaledWidth = TJSCALED(width, factor);
-    const int scaledHeight = TJSCALED(height, factor);
+    return DecodePlan{TJSCALED(width, factor), TJSCALED(height, factor)};
+}
+
+// Whether every marker segment is whole and the entropy-coded data after each scan runs to a
+// marker, up to the end-of-image marker: what a file cut short or overwritten with noise lacks.
+bool markersWhole(std::span<const uint8_t> data) {
+    std::size_t pos = 2;
+    bool scanned = false;
+    while (pos + 2 <= data.size()) {
+        if (data[pos] != 0xFF) {
+            return false;
+        }
+        const uint8_t marker = data[pos + 1];
+        if (marker == 0xFF) {
+            ++pos; // fill byte
+            continue;
+        }
+        if (marker == 0xD9) {
+            return scanned;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            pos += 2; // no length
+            continue;
+        }
+        if (pos + 4 > data.size()) {
+            return false;
+        }
+        const std::size_t length = (std::size_t{data[pos + 2]} << 8) | data[pos + 3];
+        if (length < 2 || pos + 2 + length > data.size()) {
+            return false;
+        }
+        pos += 2 + length;
+        if (marker != 0xDA) {
+            continue;
+        }
+        // Entropy-coded data: a 0xFF in it is followed by 0 (a stuffed byte) or a restart
+        // marker; anything else is the next marker.
+        scanned = true;
+        while (true) {
+            const auto* at = static_cast<const uint8_t*>(
+                std::memchr(data.data() + pos, 0xFF, data.size() - pos));
+            if (!at || at + 1 >= data.data() + data.size()) {
+                return false;
+            }
+            pos = static_cast<std::size_t>(at - data.data());
+            const uint8_t next = data[pos + 1];
+            if (next != 0x00 && !(next >= 0xD0 && next <= 0xD7)) {
+                break;
+            }
+            pos += 2;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool hasJPEGSignature(std::span<const uint8_t> data) {
+    return data.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
+
+std::optional<PictureExtent> wholeJPEGSize(std::span<const uint8_t> data) {
+    Decompressor decompressor;
+    if (!decompressor.handle || !hasJPEGSignature(data) || !markersWhole(data)) {
+        return std::nullopt;
+    }
+    const auto plan = planDecode(decompressor.handle, data);
+    if (!plan) {
+        return std::nullopt;
+    }
+    return PictureExtent{static_cast<std::size_t>(plan->width),
+                         static_cast<std::size_t>(plan->height)};
+}
+
+std::shared_ptr<CGImage> decodeJPEG(std::span<const uint8_t> data) {
+    Decompressor decompressor;
+    if (!decompressor.handle) {
+        return nullptr;
+    }
+    const auto plan = planDecode(decompressor.handle, data);
+    if (!plan) {
+        return nullptr;
+    }
+    const auto width = static_cast<std::size_t>(plan->width);
+    const auto height = static_cast<std::size_t>(plan->height);
     // A host's decoder may have turned a picture whose file asks for it; libjpeg does not.
     if (exifOrientation(data) == 1) {
-        if (auto decoded =
-                DecodedPictures::shared().take(data, static_cast<std::size_t>(scaledWidth),
-                                               static_cast<std::size_t>(scaledHeight))) {
+        if (auto decoded = DecodedPictures::shared().take(data, width, height)) {
             return decoded;
         }
     }
-    auto bitmap = CGImage::makeForOverwrite(static_cast<std::size_t>(scaledWidth),
-                                            static_cast<std::size_t>(scaledHeight));
-    if (!bitmap || tjDecompress2(decompressor.handle, jpeg, size, bitmap->mutableData(),
-                                 scaledWidth, 0, scaledHeight, TJPF_RGBA, 0) != 0) {
+    auto bitmap = CGImage::makeForOverwrite(width, height);
+    if (!bitmap || tjDecompress2(decompressor.handle, const_cast<unsigned char*>(data.data()),
+                                 static_cast<unsigned long>(data.size()), bitmap->mutableData(),
+                                 plan->width, 0, plan->height, TJPF_RGBA, 0) != 0) {
         return nullptr;
     }
     // JPEG has no alpha: every pixel is opaque, so the bytes are already premultiplied.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/graphics/CGImage.h"
+#include "platform/graphics/PictureSize.h"
 
+#include <optional>
 #include <span>
 
 bool hasJPEGSignature(std::span<const uint8_t> data);
@@ -13,3 +15,9 @@ bool hasJPEGSignature(std::span<const uint8_t> data);
 // a host decoded already for these bytes, at the size this would decode them to, is taken from
 // DecodedPictures instead, unless the file asks to be shown turned or mirrored (Exif).
 std::shared_ptr<CGImage> decodeJPEG(std::span<const uint8_t> data);
+
+// The size decodeJPEG would decode the file to, told without decoding it: null unless the header
+// reads within the limits above and every marker segment and scan is whole up to the end-of-image
+// marker (what a file cut short or overwritten lacks). Damage inside a scan's entropy-coded data
+// shows only when it is decoded.
+std::optional<PictureExtent> wholeJPEGSize(std::span<const uint8_t> data);

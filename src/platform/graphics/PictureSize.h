@@ -11,3 +11,10 @@ inline constexpr std::size_t kMaxPictureSide = 4096;
 inline bool pictureSizeFits(std::size_t width, std::size_t height) {
     return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
 }
+
+// A picture's size in pixels.
+struct PictureExtent {
+    std::size_t width = 0;
+    std::size_t height = 0;
+    friend bool operator==(const PictureExtent&, const PictureExtent&) = default;
+};

@@ -12,7 +12,10 @@
 enum class UIImageRenderingMode { Automatic = 0, AlwaysOriginal = 1, AlwaysTemplate = 2 };
 
 // A bitmap with a scale: its size in points is its pixel size divided by the scale.
-// Immutable; the variants made from an image share its bitmap.
+// Immutable; the variants made from an image share its bitmap. An image made from a JPEG file
+// whose header and markers are whole is decoded when its bitmap is first asked for (a picture
+// that is never drawn is never decoded); should its data then not decode, the bitmap is
+// transparent, at the size the header gave, and one line on standard error says so.
 class UIImage : public NSObject {
   public:
     // A PNG or JPEG file's bytes; null when they are empty, not such a file, damaged, cut
@@ -27,7 +30,7 @@ class UIImage : public NSObject {
 
     CGSize size() const;
     double scale() const { return scale_; }
-    const std::shared_ptr<const CGImage>& cgImage() const { return image_; }
+    const std::shared_ptr<const CGImage>& cgImage() const;
     UIImageRenderingMode renderingMode() const { return mode_; }
 
     std::shared_ptr<UIImage> imageWithRenderingMode(UIImageRenderingMode mode) const;
@@ -39,9 +42,16 @@ class UIImage : public NSObject {
     std::shared_ptr<UIImage> imageWithAccessibilityLabel(std::string label) const;
 
   private:
-    UIImage(std::shared_ptr<const CGImage> image, double scale, UIImageRenderingMode mode);
+    friend std::optional<ImageData> UIImagePNGRepresentation(const UIImage& image);
 
-    std::shared_ptr<const CGImage> image_;
+    UIImage(std::shared_ptr<const CGImage> image, std::optional<ImageData> undecoded,
+            PictureExtent pixels, double scale, UIImageRenderingMode mode);
+    std::shared_ptr<UIImage> variant() const;
+
+    // Made from undecoded_ when first asked for.
+    mutable std::shared_ptr<const CGImage> image_;
+    mutable std::optional<ImageData> undecoded_;
+    PictureExtent pixels_;
     double scale_;
     UIImageRenderingMode mode_;
     std::optional<std::string> accessibilityLabel_;
