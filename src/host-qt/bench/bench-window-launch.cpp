@@ -1,9 +1,12 @@
 // Launch to first frame, measured from outside: `dishfolio` (timed mode: it ends once its first
 // frame is flushed), `qt-content-floor` and `qt-floor` are started in turn, interleaved so that
-// a slow moment of the machine hits all alike, each timed from its start to its exit with its
-// peak memory as the kernel counts it. One warm-up round is not counted. Writes the medians and
-// the ratios to the floors; fails when a goal is missed.
-// Usage: bench-window-launch [RUNS]   (default 20; QT_QPA_PLATFORM should name a platform)
+// a slow moment of the machine hits all alike (in an order that turns each round), each timed
+// from its start to its exit with its peak memory as the kernel counts it. One warm-up round is
+// not counted. Writes the medians and the ratios to the floors; fails when a goal is missed.
+// Further programs of the same folder (another build of the app, say) run in the same rounds
+// and are set beside `dishfolio`.
+// Usage: bench-window-launch [RUNS [PROGRAM...]]
+//        (RUNS default 20; QT_QPA_PLATFORM should name a platform)
 #include "host-qt/bench/ChildProcess.h"
 
 #include <algorithm>
@@ -20,7 +23,7 @@ namespace {
 constexpr double kContentGoal = 1.2;
 constexpr double kBareGoal = 1.6;
 constexpr double kMemoryGoal = 1.4;
-const std::vector<std::string> kPrograms{"qt-floor", "qt-content-floor", "dishfolio"};
+const std::vector<std::string> kMeasured{"qt-floor", "qt-content-floor", "dishfolio"};
 
 struct Sample {
     double ms = 0;
@@ -62,10 +65,15 @@ double median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    std::vector<std::string> programs = kMeasured;
+    programs.insert(programs.end(), argv + std::min(argc, 2), argv + argc);
     setenv("DISHFOLIO_EXIT_AFTER_FIRST_FRAME", "1", 1);
     std::map<std::string, std::vector<Sample>> samples;
     for (int round = 0; round <= runs; ++round) {
-        for (const auto& program : kPrograms) {
+        // The order turns by one each round, so that no program always runs after the same one.
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            const std::string& program =
+                programs[(i + static_cast<std::size_t>(round)) % programs.size()];
             Sample sample = run(program);
             if (round > 0) {
                 samples[program].push_back(sample);
@@ -85,11 +93,15 @@ int main(int argc, char** argv) {
     }
     std::printf("launch to first flushed frame, from outside (median of %d, interleaved):\n", runs);
     std::printf("  %-17s %9s %9s %10s\n", "", "wall ms", "cpu ms", "peak KiB");
-    for (const auto& program : kPrograms) {
-        const Sample& m = medians[program];
-        std::printf("  %-17s %9.1f %9.1f %10.0f\n", program.c_str(), m.ms, m.cpuMs, m.peakKiB);
-    }
     const Sample& app = medians["dishfolio"];
+    for (const auto& program : programs) {
+        const Sample& m = medians[program];
+        std::printf("  %-17s %9.1f %9.1f %10.0f", program.c_str(), m.ms, m.cpuMs, m.peakKiB);
+        if (std::find(kMeasured.begin(), kMeasured.end(), program) == kMeasured.end()) {
+            std::printf("   %.3fx dishfolio's time", m.ms / app.ms);
+        }
+        std::printf("\n");
+    }
     const Sample& content = medians["qt-content-floor"];
     const Sample& bare = medians["qt-floor"];
     const double toContent = app.ms / content.ms;
