@@ -4,7 +4,6 @@
 #include "platform/application/UIApplicationMain.h"
 #include "platform/controllers/UINavigationBar.h"
 #include "platform/graphics/CGImage.h"
-#include "platform/graphics/DecodedPictures.h"
 #include "platform/graphics/PNGCodec.h"
 #include "platform/graphics/UIImage.h"
 #include "support/StoresSetAside.h"
@@ -150,18 +149,15 @@ TEST_F(Launched, EachPictureIsAPNGFileOfThePixelsOfItsPictureFile) {
     }
 }
 
-// No screen has drawn anything yet, so no picture is decoded: a host's planted pictures for the
-// four files are all still held.
+// No screen has drawn anything yet, so no picture is decoded.
 TEST_F(Launched, DecodesNoPictureBeforeAScreenDrawsIt) {
-    for (const char* name :
-         {"scrambled-eggs.jpg", "Omelette.JPG", "hotpocket.jpg", "Grilled-Pepper-Steak.jpg"}) {
-        std::ifstream file(resourceDirectory() / name, std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
-        DecodedPictures::shared().hold(std::move(bytes), CGImage::make(600, 400));
-    }
     launch();
-    EXPECT_EQ(DecodedPictures::shared().count(), 4u);
-    DecodedPictures::shared().clear();
+    ASSERT_EQ(allRecipes().size(), 4u);
+    for (const auto& recipe : allRecipes()) {
+        ASSERT_TRUE(recipe->picture()) << recipe->name();
+        EXPECT_EQ(recipe->picture()->sizeBeforeDecoding(), (PictureExtent{600, 400}))
+            << recipe->name();
+    }
 }
 
 TEST_F(Launched, AMissingOrBrokenPictureLeavesThatRecipeWithoutOne) {

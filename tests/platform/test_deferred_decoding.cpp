@@ -1,6 +1,5 @@
 // Pictures from JPEG files are decoded when their bitmap is first asked for, not when they are
-// made: a picture no screen draws costs no decoding. A host's planted picture (DecodedPictures)
-// shows when the decoder runs, since the decoder takes it.
+// made: a picture no screen draws costs no decoding.
 #include "platform/graphics/DecodedPictures.h"
 #include "platform/graphics/UIImage.h"
 #include "support/TestJPEG.h"
@@ -36,10 +35,7 @@ class DeferredDecoding : public ::testing::Test {
 };
 
 TEST_F(DeferredDecoding, AWholeJPEGIsDecodedWhenItsBitmapIsFirstAskedFor) {
-    const auto jpeg = jpegOf(16, 8, kBlue);
-    const auto planted = plantedBitmap(16, 8);
-    DecodedPictures::shared().hold(jpeg, planted);
-
+    const ImageData jpeg(jpegOf(16, 8, kBlue));
     const auto image = UIImage::initWithData(jpeg);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->size(), (CGSize{16, 8}));
@@ -50,14 +46,30 @@ TEST_F(DeferredDecoding, AWholeJPEGIsDecodedWhenItsBitmapIsFirstAskedFor) {
     const auto fromPNG = UIImage::initWithData(*png);
     ASSERT_NE(fromPNG, nullptr);
     EXPECT_EQ(fromPNG->size(), (CGSize{16, 8}));
-    EXPECT_EQ(DecodedPictures::shared().count(), 1U) << "decoded before anything drew it";
+    EXPECT_EQ(jpeg.sizeBeforeDecoding(), (PictureExtent{16, 8})) << "decoded before drawn";
+    EXPECT_EQ(png->sizeBeforeDecoding(), (PictureExtent{16, 8}));
 
-    EXPECT_EQ(fromPNG->cgImage(), planted);
+    const auto bitmap = fromPNG->cgImage();
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_FALSE(jpeg.sizeBeforeDecoding());
+    EXPECT_FALSE(png->sizeBeforeDecoding());
+    EXPECT_NEAR(bitmap->pixel(0, 0).blue, 255, 2);
+    // Decoded once: the others share that bitmap, and the PNG's bytes hold its pixels.
+    EXPECT_EQ(named->cgImage(), bitmap);
+    EXPECT_EQ(image->cgImage(), bitmap);
+    EXPECT_EQ(*UIImage::initWithData(ImageData(png->bytes()))->cgImage(), *bitmap);
+}
+
+// A host's pictures are taken when the image is made: the web page lets go of the pictures the
+// launch did not take.
+TEST_F(DeferredDecoding, APictureAHostDecodedIsTakenAtOnce) {
+    const auto jpeg = jpegOf(16, 8, kBlue);
+    const auto planted = plantedBitmap(16, 8);
+    DecodedPictures::shared().hold(jpeg, planted);
+    const auto image = UIImage::initWithData(jpeg);
     EXPECT_EQ(DecodedPictures::shared().count(), 0U);
-    // Decoded once: the others share that bitmap.
-    EXPECT_EQ(named->cgImage(), planted);
+    ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->cgImage(), planted);
-    EXPECT_EQ(*UIImage::initWithData(ImageData(png->bytes()))->cgImage(), *planted);
 }
 
 TEST_F(DeferredDecoding, WhatIsNotAWholeJPEGIsDecodedAtOnce) {

@@ -13,6 +13,12 @@ void DecodedPictures::hold(std::vector<uint8_t> file, std::shared_ptr<CGImage> b
     }
 }
 
+bool DecodedPictures::holds(std::span<const uint8_t> file) const {
+    return std::any_of(held_.begin(), held_.end(), [&](const Held& held) {
+        return std::equal(held.file.begin(), held.file.end(), file.begin(), file.end());
+    });
+}
+
 std::shared_ptr<CGImage> DecodedPictures::take(std::span<const uint8_t> file, std::size_t width,
                                                std::size_t height) {
     const auto it = std::find_if(held_.begin(), held_.end(), [&](const Held& held) {

@@ -20,6 +20,8 @@ class DecodedPictures {
     // Keeps `bitmap` as the picture of the file with these bytes until it is taken. Null keeps
     // nothing.
     void hold(std::vector<uint8_t> file, std::shared_ptr<CGImage> bitmap);
+    // Whether a picture is held for exactly these bytes.
+    bool holds(std::span<const uint8_t> file) const;
     // The picture held for exactly these bytes, if it is `width` x `height` pixels, handed over:
     // it is held no longer (a picture of another size never matches the file and is dropped).
     // Null when none is held for them.

@@ -1,5 +1,6 @@
 #include "platform/graphics/ImageData.h"
 
+#include "platform/graphics/DecodedPictures.h"
 #include "platform/graphics/JPEGDecoder.h"
 #include "platform/graphics/PNGCodec.h"
 
@@ -78,7 +79,11 @@ std::optional<PictureExtent> ImageData::sizeBeforeDecoding() const {
         return std::nullopt;
     }
     if (!storage_->wholeSize) {
-        storage_->wholeSize = wholeJPEGSize(*storage_->bytes);
+        // A picture a host decoded already is taken at once: it costs no decoding, and the host
+        // may let go of what the launch did not take.
+        const auto& bytes = *storage_->bytes;
+        storage_->wholeSize =
+            DecodedPictures::shared().holds(bytes) ? std::nullopt : wholeJPEGSize(bytes);
     }
     return *storage_->wholeSize;
 }

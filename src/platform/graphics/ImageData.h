@@ -33,8 +33,9 @@ class ImageData {
     std::shared_ptr<const CGImage> bitmap() const;
     // The bitmap's size when it can be told without decoding: a JPEG file not decoded yet whose
     // header and markers are whole (see wholeJPEGSize), or the PNG of such data. Null otherwise;
-    // bitmap() then tells. A JPEG damaged inside its entropy-coded data has a size here and
-    // still no bitmap.
+    // bitmap() then tells, as for a file a host decoded already (DecodedPictures), which is
+    // taken at once. A JPEG damaged inside its entropy-coded data has a size here and still no
+    // bitmap.
     std::optional<PictureExtent> sizeBeforeDecoding() const;
 
     // The same shared data, not merely equal bytes.
