@@ -1,9 +1,10 @@
 #!/bin/sh
 # The web build's checks: every driver script in tests/driver-scripts acts out the same in the
 # WebAssembly driver under node, and in the web page in headless chromium, as in the native
-# driver (standard output, what the driver says, status); then the page's first frame and its
-# pictures, the page by touch and keyboard, as a screen reader finds it, offline after its first
-# visit, and a card number typed into it kept in the form.
+# driver (standard output, what the driver says, status); then the page's start when its code
+# comes untyped or not at all, its first frame and its pictures, the page by touch and keyboard,
+# as a screen reader finds it, offline after its first visit, and a card number typed into it
+# kept in the form.
 # Needs the native build (build/default) and the web build (scripts/web/build.sh).
 set -eu
 cd "$(dirname "$0")/../.."
@@ -33,7 +34,7 @@ done
 [ tests/web/package-lock.json -ot tests/web/node_modules/.package-lock.json ] ||
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/driver-in-page.mjs build/web/site "$native" || failed=1
-for check in first-frame pictures typical-path screen-reader offline card-privacy; do
+for check in module-start first-frame pictures typical-path screen-reader offline card-privacy; do
     node "tests/web/$check.mjs" build/web/site || failed=1
 done
 # Speed and size beside the floor page; an idle page requests no frames.
