@@ -3,6 +3,10 @@
 //   the app's page and the floor (bench/web/floor: the four sample pictures decoded and drawn
 //   with one line of text into a canvas) in turn, each in a fresh context (nothing cached),
 //   after one uncounted round; medians. Goal: within 1.5x the floor.
+//   Beside them, the module floor: the floor page started the way the app's page starts its
+//   module (the app's head with its preloads and inline scripts, then the app's own loader, code
+//   and data), drawing once the module is instantiated (main not run) and the pictures are
+//   decoded: what no page that ships this module can go below. Reported, no goal.
 // - size: what a first visit transfers (the site's files, each gzip -9) beside the floor's.
 //   Goal: within 4 MB.
 // - idle: animation frames the page requests over 5 s once it has settled. Goal: none.
@@ -35,6 +39,27 @@ for (const file of ['index.html', 'floor.js']) {
 for (const picture of pictures) {
     fs.copyFileSync(path.join(here, '..', '..', 'resources', picture), path.join(floor, picture));
 }
+
+// The module floor: the floor's folder with the app's module beside it, and the floor's page
+// with the app's preloads and inline scripts added to its head and the app's loader after
+// floor.js, told not to run main.
+const moduleFloor = fs.mkdtempSync(path.join(os.tmpdir(), 'dishfolio-module-floor-'));
+for (const file of fs.readdirSync(floor)) {
+    fs.copyFileSync(path.join(floor, file), path.join(moduleFloor, file));
+}
+for (const file of ['dishfolio.js', 'dishfolio.wasm', 'dishfolio.data']) {
+    fs.copyFileSync(path.join(site, file), path.join(moduleFloor, file));
+}
+const appStart = fs.readFileSync(path.join(site, 'index.html'), 'utf8').split('</head>')[0]
+    .match(/<link rel="preload"[^>]*>|<script>[\s\S]*?<\/script>/g) ?? [];
+fs.writeFileSync(path.join(moduleFloor, 'index.html'), fs.readFileSync(path.join(floor, 'index.html'), 'utf8')
+    .replace('</head>', `${appStart.join('\n')}\n</head>`)
+    .replace('<script src="floor.js"></script>', `<script>
+Module.noInitialRun = true;
+window.floorWaitsFor = new Promise((resolve) => { Module.onRuntimeInitialized = resolve; });
+</script>
+<script src="floor.js"></script>
+<script src="dishfolio.js"></script>`));
 
 function files(dir, prefix = '') {
     return fs.readdirSync(dir, { withFileTypes: true }).flatMap((entry) => entry.isDirectory()
@@ -109,9 +134,11 @@ async function idleFrames(browser, url) {
 
 const appServer = await serve(site);
 const floorServer = await serve(floor);
+const moduleFloorServer = await serve(moduleFloor);
 const otherServer = other ? await serve(other) : null;
 const appUrl = `http://127.0.0.1:${appServer.address().port}/`;
 const floorUrl = `http://127.0.0.1:${floorServer.address().port}/`;
+const moduleFloorUrl = `http://127.0.0.1:${moduleFloorServer.address().port}/`;
 const otherUrl = otherServer ? `http://127.0.0.1:${otherServer.address().port}/` : null;
 const { browser, close } = await launchBrowser();
 let missed = 0; // size and idle goals
@@ -119,6 +146,7 @@ try {
     const app = [];
     const base = [];
     const beside = [];
+    const moduleBase = [];
     for (let round = 0; round <= runs; ++round) {
         // The two sites take turns at going first.
         const timeOther = async () => (otherUrl ? timeToFirstFrame(browser, otherUrl) : null);
@@ -127,9 +155,11 @@ try {
         const a = await timeToFirstFrame(browser, appUrl);
         const o = otherFirst ? before : await timeOther();
         const f = await timeToFirstFrame(browser, floorUrl);
+        const m = await timeToFirstFrame(browser, moduleFloorUrl);
         if (round > 0) {
             app.push(a);
             base.push(f.time);
+            moduleBase.push(m);
             if (o) {
                 beside.push(o);
             }
@@ -142,6 +172,10 @@ try {
     console.log(`load to ${drawn ? 'first drawn frame' : 'launch (no frame drawn)'}: app ${appMedian.toFixed(1)} ms,` +
         ` floor ${floorMedian.toFixed(1)} ms, ${ratio.toFixed(2)}x (median of ${runs}; goal 1.5x:` +
         ` ${drawn && ratio <= 1.5 ? 'met' : 'missed'})`);
+    const moduleMedian = median(moduleBase.map((m) => m.time));
+    console.log(`the same rounds, the module floor: ${moduleMedian.toFixed(1)} ms to` +
+        ` ${moduleBase.every((m) => m.drawn) ? 'first drawn frame' : 'launch (no frame drawn)'},` +
+        ` ${(moduleMedian / floorMedian).toFixed(2)}x the floor; the app is ${(appMedian / moduleMedian).toFixed(2)}x it`);
     if (other) {
         const otherMedian = median(beside.map((o) => o.time));
         console.log(`the same rounds, ${other}: ${otherMedian.toFixed(1)} ms to` +
@@ -163,7 +197,9 @@ try {
     await close();
     appServer.close();
     floorServer.close();
+    moduleFloorServer.close();
     otherServer?.close();
     fs.rmSync(floor, { recursive: true, force: true });
+    fs.rmSync(moduleFloor, { recursive: true, force: true });
 }
 process.exit(missed ? 1 : 0);

@@ -10,6 +10,8 @@
     canvas.height = 667 * ratio;
     const images = await Promise.all(pictures.map(async (name) =>
         createImageBitmap(await (await fetch(name)).blob())));
+    // The module floor (see page-bench.mjs) draws only once the app's module is instantiated too.
+    await window.floorWaitsFor;
     const context = canvas.getContext('2d');
     context.scale(ratio, ratio);
     images.forEach((image, i) => context.drawImage(image, 8 + (i % 3) * 122, 90 + Math.floor(i / 3) * 140, 114, 108));
