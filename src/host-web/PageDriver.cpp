@@ -22,7 +22,6 @@ class PageHost : public ApplicationHost {
   public:
     int run(UIApplication& application) override {
         liveApplication = &application;
-        dropUntakenPagePictures();
         // Control goes back to the browser's event loop; the app and its screens stay alive.
         emscripten_exit_with_live_runtime();
         return 0;

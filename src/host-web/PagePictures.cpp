@@ -69,27 +69,22 @@ void dropFreed(std::vector<PagePicture>& pictures) {
 } // namespace
 
 void holdPagePictures() {
-    const int count = df_pictures_decoded();
-    for (int index = 0; index < count; ++index) {
+    static int held = 0;
+    for (const int count = df_pictures_decoded(); held < count; ++held) {
         int sizes[3] = {0, 0, 0};
-        df_picture_sizes(index, sizes);
+        df_picture_sizes(held, sizes);
         auto bitmap = CGImage::makeForOverwrite(static_cast<std::size_t>(sizes[1]),
                                                 static_cast<std::size_t>(sizes[2]));
         if (!bitmap || sizes[0] <= 0) {
-            df_picture_drop(index);
+            df_picture_drop(held);
             continue;
         }
         std::vector<uint8_t> file(static_cast<std::size_t>(sizes[0]));
         // Read back with straight alpha, but a JPEG's pixels are opaque: premultiplied already.
-        df_picture_copy(index, file.data(), bitmap->mutableData());
-        pagePictures().push_back({bitmap, index});
+        df_picture_copy(held, file.data(), bitmap->mutableData());
+        pagePictures().push_back({bitmap, held});
         DecodedPictures::shared().hold(std::move(file), std::move(bitmap));
     }
-}
-
-void dropUntakenPagePictures() {
-    DecodedPictures::shared().clear();
-    dropFreed(pagePictures());
 }
 
 bool adoptPagePicture(const std::shared_ptr<const CGImage>& bitmap, int imageId) {
@@ -103,4 +98,12 @@ bool adoptPagePicture(const std::shared_ptr<const CGImage>& bitmap, int imageId)
     const bool adopted = df_picture_adopt(it->index, imageId) != 0;
     pictures.erase(it);
     return adopted;
+}
+
+extern "C" {
+
+// The page calls this as each picture the browser decoded after main started comes in.
+EMSCRIPTEN_KEEPALIVE void dishfolio_hold_pictures() {
+    holdPagePictures();
+}
 }

@@ -92,10 +92,11 @@ window.addEventListener('resize', () => {
     }
 });
 
-// Before main: the pictures into the module's files.
+// Before main: the pictures' files into the module's files.
 Module.preRun = [() => DishfolioPictures.place()];
-// Once main has built the first screen.
-Module.postRun = [() => {
+// Once main has built the first screen and the browser has decoded the pictures (or failed to):
+// the first frame draws them.
+Module.postRun = [() => DishfolioPictures.whenSettled(() => {
     window.dishfolio = {
         drive(script) {
             const status = Module.ccall('dishfolio_drive', 'number', ['string'], [script]);
@@ -115,4 +116,4 @@ Module.postRun = [() => {
             console.warn(`Dishfolio works only while online here: ${error.message}`);
         });
     }
-}];
+})];

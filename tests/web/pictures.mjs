@@ -1,6 +1,6 @@
 // The week's tiles show the sample pictures as the browser decodes them: the page has them
 // decoded while the module starts and the app takes those pixels (and draws the browser's own
-// bitmaps). Where the browser cannot decode a picture, the app decodes it itself and shows it
+// bitmaps); main does not wait for the decodes, the first frame does. Where the browser cannot decode a picture, the app decodes it itself and shows it
 // all the same; a picture that cannot be fetched is said on the console, and the rest show.
 //   node tests/web/pictures.mjs SITE_DIR
 import { openPhonePage, testPage } from './browser.mjs';
@@ -72,11 +72,46 @@ function noting(notes) {
     });
 }
 
+// The pictures whose pixels the app holds, and those the canvas draws from the browser's bitmap.
+const handedOver = (page) => page.evaluate(() => ({
+    held: DishfolioPictures.decoded.filter((p) => p.pixels === null).map((p) => p.name).sort(),
+    drawn: DishfolioPictures.decoded.filter((p) => p.bitmap === null).map((p) => p.name).sort(),
+}));
+
+function checkHandedOver(check, { held, drawn }, how) {
+    check(`${how}, the app holds all four pictures the browser decoded`, held.length === 4, held.join());
+    const shown = tiles.map(([, file]) => file).sort();
+    check(`${how}, the week's three are drawn from the browser's bitmaps`,
+        drawn.join() === shown.join(), drawn.join());
+}
+
 await testPage('the pictures', async ({ page }, { origin, check }) => {
-    const taken = await page.evaluate(() => DishfolioPictures.decoded.map((p) => p.pixels === null));
-    check('the browser decoded all four pictures and the app took their pixels',
-        taken.length === 4 && taken.every(Boolean), JSON.stringify(taken));
+    checkHandedOver(check, await handedOver(page), 'decoded by the browser');
     checkTiles(check, await weekTiles(page), 'decoded by the browser');
+
+    // The browser's decodes come in after main has run: the first frame waits for them.
+    const late = await openPhonePage(page.browser(), `${origin}/`, async (other) => {
+        await other.evaluateOnNewDocument(() => {
+            const decode = window.createImageBitmap.bind(window);
+            window.decodesCame = [];
+            window.createImageBitmap = (...args) => new Promise((resolve) => setTimeout(resolve, 1000))
+                .then(() => decode(...args))
+                .then((bitmap) => {
+                    window.decodesCame.push({ after: Module.calledRun, at: performance.now() });
+                    return bitmap;
+                });
+        });
+    });
+    const [came, drawnAt] = await late.page.evaluate(() => [window.decodesCame,
+        performance.getEntriesByName('first-frame')[0]?.startTime]);
+    check('with slow decodes, main ran before any came in',
+        came.length === 4 && came.every((decode) => decode.after), JSON.stringify(came));
+    check('and the first frame waited for them', came.every((decode) => decode.at < drawnAt),
+        `${drawnAt} ms`);
+    checkHandedOver(check, await handedOver(late.page), 'decoded late');
+    checkTiles(check, await weekTiles(late.page), 'decoded late');
+    check('no page errors there', late.errors.length === 0, late.errors.join('; '));
+    await late.close();
 
     // The browser's decoder refuses every picture: the app decodes them itself.
     const undecodedNotes = [];
