@@ -107,11 +107,10 @@ void QtCanvas::drawImage(const CGRect& target, const std::shared_ptr<const CGIma
     }
 }
 
-const QStaticText& QtCanvas::laidOut(const TextRun& run) {
+const LaidOutText& QtCanvas::laidOut(const TextRun& run) {
     if (!lastLaid_ || !sameRun(run, lastRun_)) {
-        lastLaid_ = &texts_.layout(QString::fromStdString(run.text),
-                                   systemFont(run.font.size, run.font.bold), run.width, run.lines,
-                                   run.alignment);
+        lastLaid_ = &texts_.layout(QString::fromStdString(run.text), run.font.size, run.font.bold,
+                                   run.width, run.lines, run.alignment);
         lastRun_ = run;
     }
     return *lastLaid_;
@@ -123,10 +122,9 @@ CGSize QtCanvas::textSize(const TextRun& run) {
 }
 
 void QtCanvas::drawText(CGPoint topLeft, const TextRun& run, const UIColor& color) {
-    const QStaticText& laid = laidOut(run);
-    painter_.setFont(systemFont(run.font.size, run.font.bold));
+    const LaidOutText& laid = laidOut(run);
     painter_.setPen(toQColor(color));
-    painter_.drawStaticText(QPointF(topLeft.x, topLeft.y), laid);
+    laid.draw(painter_, QPointF(topLeft.x, topLeft.y));
 }
 
 std::unique_ptr<CanvasPicture> QtCanvas::makePicture(int width, int height, double scale) {

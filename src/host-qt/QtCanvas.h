@@ -45,7 +45,7 @@ class QtCanvas : public Canvas {
     QtCanvas(QImage& image, QPainter::RenderHints hints, ImageCache& images, TextCache& texts);
 
     void usePaint(const ShapePaint& paint);
-    const QStaticText& laidOut(const TextRun& run);
+    const LaidOutText& laidOut(const TextRun& run);
 
     std::unique_ptr<QPainter> own_;
     QPainter& painter_;
@@ -53,7 +53,7 @@ class QtCanvas : public Canvas {
     TextCache& texts_;
     // A text is measured, then drawn: the second look-up is the last one's.
     TextRun lastRun_;
-    const QStaticText* lastLaid_ = nullptr;
+    const LaidOutText* lastLaid_ = nullptr;
 };
 
 // A ready image into a rect. The raster engine hands any image draw taller than about 96

@@ -1,6 +1,8 @@
 #include "host-qt/QtDrawing.h"
 
-#include <QFontMetricsF>
+#include "host-qt/LaidOutText.h"
+#include "host-qt/SystemFonts.h"
+
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -18,12 +20,14 @@ QRectF toQRectF(const CGRect& rect) {
 
 QFont systemFont(double size, bool bold) {
     QFont font;
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+    font.setPixelSize(systemFontPixels(size));
     font.setBold(bold);
     return font;
 }
 
 CGFloat measuredTextWidth(std::string_view text, FontSpec font) {
     const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return QFontMetricsF(systemFont(font.size, font.bold)).horizontalAdvance(line.simplified());
+    return LaidOutText(line.simplified(), systemRawFont(font.size, font.bold), 0, true,
+                       Qt::AlignLeft)
+        .naturalWidth();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "host-qt/LaidOutText.h"
 #include "platform/views/UIView.h"
 
-#include <QFont>
-#include <QStaticText>
 #include <QString>
 #include <map>
+#include <memory>
 #include <tuple>
 
 // Laid-out texts, kept between frames: shaping a text (and eliding it to its width) costs more
@@ -14,15 +14,15 @@ class TextCache {
   public:
     static constexpr long kUnusedFramesKept = 300;
 
-    // The text as one line elided to the width (lines == 1) or wrapped to it.
-    const QStaticText& layout(const QString& text, const QFont& font, double width, long lines,
+    // The text in the system font as one line elided to the width (lines == 1) or wrapped to it.
+    const LaidOutText& layout(const QString& text, double size, bool bold, double width, long lines,
                               NSTextAlignment alignment);
     void endFrame();
 
   private:
-    using Key = std::tuple<QString, QString, int, bool, int>;
+    using Key = std::tuple<QString, int, bool, int, bool, int>;
     struct Entry {
-        QStaticText text;
+        std::unique_ptr<LaidOutText> text;
         long lastUsed = 0;
     };
     std::map<Key, Entry> entries_;
