@@ -7,10 +7,30 @@ ClassRegistry& ClassRegistry::shared() {
     return registry;
 }
 
-void ClassRegistry::add(ClassInfo info, std::type_index type) {
+ClassInfo::ClassInfo(std::string_view name, std::string_view superName, MakeFunction make,
+                     IsInstanceFunction isInstance)
+    : name(name), superName(superName), make(make), isInstance(isInstance) {}
+
+void ClassInfo::addOutlet(std::string_view name, std::string_view valueClass, OutletSetter set) {
+    outlets.insert_or_assign(std::string(name), Outlet{std::string(valueClass), std::move(set)});
+}
+
+void ClassInfo::addAction(std::string_view selector, Action action) {
+    actions.insert_or_assign(std::string(selector), std::move(action));
+}
+
+void ClassInfo::addUnwindAction(std::string_view selector, UnwindAction action) {
+    unwindActions.insert_or_assign(std::string(selector), std::move(action));
+}
+
+void ClassInfo::addReuseIdentifier(std::string_view reuseIdentifier) {
+    reuseIdentifiers.emplace_back(reuseIdentifier);
+}
+
+void ClassRegistry::add(ClassInfo&& info, std::type_index type) {
     names_[type] = info.name;
     auto name = info.name;
-    classes_[name] = std::move(info);
+    classes_.insert_or_assign(std::move(name), std::move(info));
 }
 
 const ClassInfo* ClassRegistry::find(std::string_view name) const {

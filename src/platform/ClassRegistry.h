@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -29,6 +30,18 @@ struct ClassInfo {
         OutletSetter set;
     };
 
+    // Plain functions rather than std::function, so that a registration makes no temporaries.
+    using MakeFunction = std::shared_ptr<NSObject> (*)();
+    using IsInstanceFunction = bool (*)(const NSObject&);
+    ClassInfo(std::string_view name, std::string_view superName, MakeFunction make,
+              IsInstanceFunction isInstance);
+
+    // Out of line, so that each class's registration (code run before main) stays small.
+    void addOutlet(std::string_view name, std::string_view valueClass, OutletSetter set);
+    void addAction(std::string_view selector, Action action);
+    void addUnwindAction(std::string_view selector, UnwindAction action);
+    void addReuseIdentifier(std::string_view reuseIdentifier);
+
     std::string name;
     std::string superName;
     Factory make;
@@ -43,7 +56,7 @@ class ClassRegistry {
   public:
     static ClassRegistry& shared();
 
-    void add(ClassInfo info, std::type_index type);
+    void add(ClassInfo&& info, std::type_index type);
     const ClassInfo* find(std::string_view name) const;
     std::string nameOf(std::type_index type) const;
     bool isKindOf(std::string_view className, std::string_view baseName) const;
@@ -72,59 +85,63 @@ class ClassRegistry {
 // is converted to a ClassRegistration (see DF_REGISTER_CLASS).
 template <class T> class ClassBuilder {
   public:
-    ClassBuilder(std::string name, std::string superName) {
-        info_.name = std::move(name);
-        info_.superName = std::move(superName);
-        if constexpr (std::is_default_constructible_v<T>) {
-            info_.make = [] { return std::static_pointer_cast<NSObject>(std::make_shared<T>()); };
-        }
-        info_.isInstance = [](const NSObject& o) {
-            if constexpr (std::is_same_v<T, NSObject>) {
-                return true;
-            } else {
-                return dynamic_cast<const T*>(&o) != nullptr;
-            }
-        };
-    }
+    ClassBuilder(std::string_view name, std::string_view superName)
+        : info_(name, superName, factory(), &isInstance) {}
 
     template <class V>
-    ClassBuilder&& outlet(const std::string& name, void (T::*setter)(std::shared_ptr<V>),
-                          const std::string& valueClass) && {
-        info_.outlets[name] = {valueClass,
-                               [setter](NSObject& owner, const std::shared_ptr<NSObject>& v) {
-                                   auto typed = std::dynamic_pointer_cast<V>(v);
-                                   if (v && !typed) {
-                                       return false;
-                                   }
-                                   (static_cast<T&>(owner).*setter)(std::move(typed));
-                                   return true;
-                               }};
+    ClassBuilder&& outlet(std::string_view name, void (T::*setter)(std::shared_ptr<V>),
+                          std::string_view valueClass) && {
+        info_.addOutlet(name, valueClass,
+                        [setter](NSObject& owner, const std::shared_ptr<NSObject>& v) {
+                            auto typed = std::dynamic_pointer_cast<V>(v);
+                            if (v && !typed) {
+                                return false;
+                            }
+                            (static_cast<T&>(owner).*setter)(std::move(typed));
+                            return true;
+                        });
         return std::move(*this);
     }
 
-    ClassBuilder&& action(const std::string& selector, void (T::*method)(const Sender&)) && {
-        info_.actions[selector] = [method](NSObject& target, const Sender& sender) {
+    ClassBuilder&& action(std::string_view selector, void (T::*method)(const Sender&)) && {
+        info_.addAction(selector, [method](NSObject& target, const Sender& sender) {
             (static_cast<T&>(target).*method)(sender);
-        };
+        });
         return std::move(*this);
     }
 
-    ClassBuilder&& unwindAction(const std::string& selector,
+    ClassBuilder&& unwindAction(std::string_view selector,
                                 void (T::*method)(UIStoryboardSegue&)) && {
-        info_.unwindActions[selector] = [method](NSObject& target, UIStoryboardSegue& segue) {
+        info_.addUnwindAction(selector, [method](NSObject& target, UIStoryboardSegue& segue) {
             (static_cast<T&>(target).*method)(segue);
-        };
+        });
         return std::move(*this);
     }
 
-    ClassBuilder&& dequeues(std::string reuseIdentifier) && {
-        info_.reuseIdentifiers.push_back(std::move(reuseIdentifier));
+    ClassBuilder&& dequeues(std::string_view reuseIdentifier) && {
+        info_.addReuseIdentifier(reuseIdentifier);
         return std::move(*this);
     }
 
     ClassInfo&& take() && { return std::move(info_); }
 
   private:
+    static ClassInfo::MakeFunction factory() {
+        if constexpr (std::is_default_constructible_v<T>) {
+            return [] { return std::static_pointer_cast<NSObject>(std::make_shared<T>()); };
+        } else {
+            return nullptr;
+        }
+    }
+
+    static bool isInstance(const NSObject& o) {
+        if constexpr (std::is_same_v<T, NSObject>) {
+            return true;
+        } else {
+            return dynamic_cast<const T*>(&o) != nullptr;
+        }
+    }
+
     ClassInfo info_;
 };
 
