@@ -26,39 +26,62 @@ struct Decompressor {
     }
 };
 
+// A marker of the file, with the segment that follows it when it has one.
+struct Marker {
+    uint8_t code = 0;
+    // The segment's bytes after its length field, and the length field: 0 for a marker that
+    // stands alone (a restart, the end of the picture).
+    std::size_t payload = 0;
+    std::size_t length = 0;
+    // Where the next marker may start.
+    std::size_t end = 0;
+};
+
+// The marker at `pos`, after any fill bytes, with its segment whole; null when the bytes there
+// are no marker or its segment runs past the data.
+std::optional<Marker> markerAt(std::span<const uint8_t> data, std::size_t pos) {
+    while (pos + 1 < data.size() && data[pos] == 0xFF && data[pos + 1] == 0xFF) {
+        ++pos;
+    }
+    if (pos + 2 > data.size() || data[pos] != 0xFF) {
+        return std::nullopt;
+    }
+    const uint8_t code = data[pos + 1];
+    if (code == 0x01 || (code >= 0xD0 && code <= 0xD9)) {
+        return Marker{code, pos + 2, 0, pos + 2};
+    }
+    if (pos + 4 > data.size()) {
+        return std::nullopt;
+    }
+    const std::size_t length = (std::size_t{data[pos + 2]} << 8) | data[pos + 3];
+    if (length < 2 || pos + 2 + length > data.size()) {
+        return std::nullopt;
+    }
+    return Marker{code, pos + 4, length, pos + 2 + length};
+}
+
+constexpr uint8_t kStartOfScan = 0xDA;
+constexpr uint8_t kEndOfImage = 0xD9;
+
 // Whether libjpeg keeps the coefficients of the whole picture while it decodes: a progressive
 // file, or a sequential one whose first scan holds only some of the components. Such a file
 // costs two bytes per sample of its full size, whatever scale it is decoded at. Read from the
 // markers up to the first scan; anything unreadable counts as yes.
 bool buffersWholePicture(std::span<const uint8_t> data) {
-    std::size_t pos = 2;
     int components = 0;
-    while (pos + 4 <= data.size()) {
-        if (data[pos] != 0xFF) {
-            return true;
-        }
-        const uint8_t marker = data[pos + 1];
-        if (marker == 0xFF) {
-            ++pos; // fill byte
-            continue;
-        }
-        const std::size_t length = (std::size_t{data[pos + 2]} << 8) | data[pos + 3];
-        if (length < 2 || pos + 2 + length > data.size()) {
-            return true;
-        }
+    for (auto marker = markerAt(data, 2); marker; marker = markerAt(data, marker->end)) {
+        const uint8_t code = marker->code;
         const bool frame =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
         if (frame) {
-            const bool progressive =
-                marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
-            if (progressive || length < 8) {
+            const bool progressive = code == 0xC2 || code == 0xC6 || code == 0xCA || code == 0xCE;
+            if (progressive || marker->length < 8) {
                 return true;
             }
-            components = data[pos + 9];
-        } else if (marker == 0xDA) {
-            return length < 3 || components == 0 || data[pos + 4] < components;
+            components = data[marker->payload + 5];
+        } else if (code == kStartOfScan) {
+            return marker->length < 3 || components == 0 || data[marker->payload] < components;
         }
-        pos += 2 + length;
     }
     return true;
 }
@@ -162,33 +185,14 @@ std::optional<DecodePlan> planDecode(tjhandle handle, std::span<const uint8_t> d
 // Whether every marker segment is whole and the entropy-coded data after each scan runs to a
 // marker, up to the end-of-image marker: what a file cut short or overwritten with noise lacks.
 bool markersWhole(std::span<const uint8_t> data) {
-    std::size_t pos = 2;
     bool scanned = false;
-    while (pos + 2 <= data.size()) {
-        if (data[pos] != 0xFF) {
-            return false;
-        }
-        const uint8_t marker = data[pos + 1];
-        if (marker == 0xFF) {
-            ++pos; // fill byte
-            continue;
-        }
-        if (marker == 0xD9) {
+    std::size_t pos = 2;
+    while (const auto marker = markerAt(data, pos)) {
+        if (marker->code == kEndOfImage) {
             return scanned;
         }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-            pos += 2; // no length
-            continue;
-        }
-        if (pos + 4 > data.size()) {
-            return false;
-        }
-        const std::size_t length = (std::size_t{data[pos + 2]} << 8) | data[pos + 3];
-        if (length < 2 || pos + 2 + length > data.size()) {
-            return false;
-        }
-        pos += 2 + length;
-        if (marker != 0xDA) {
+        pos = marker->end;
+        if (marker->code != kStartOfScan) {
             continue;
         }
         // Entropy-coded data: a 0xFF in it is followed by 0 (a stuffed byte) or a restart
