@@ -28,7 +28,12 @@ function pixelAt(page, x, y) {
     }, x, y);
 }
 
+// The status bar's clock draws a frame on each minute: a count that would span one starts after it.
 const requestsOver = async (page, ms) => {
+    const toNextMinute = 60000 - (Date.now() % 60000);
+    if (toNextMinute < ms + 500) {
+        await new Promise((resolve) => setTimeout(resolve, toNextMinute + 500));
+    }
     const before = await page.evaluate(() => window.frameRequests);
     await new Promise((resolve) => setTimeout(resolve, ms));
     return (await page.evaluate(() => window.frameRequests)) - before;
