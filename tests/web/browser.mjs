@@ -5,7 +5,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
-import { serve } from './serve.mjs';
+import { startServerProcess } from './server-process.mjs';
 
 function chromiumPath() {
     if (process.env.CHROMIUM) {
@@ -63,14 +63,15 @@ export async function openPhonePage(browser, url, prepare = async () => {}) {
 }
 
 // A test of one phone page of the site in the folder named first on the command line: serves
-// it, opens the page (see openPhonePage for `prepare`) and runs `body(tab, run)`, where `run`
-// holds the site's folder, its server and origin, and `check(what, ok, detail)` that prints a
+// it from a server process of its own, opens the page (see openPhonePage for `prepare`) and runs
+// `body(tab, run)`, where `run` holds the site's folder, its server (see startServerProcess) and
+// origin, and `check(what, ok, detail)` that prints a
 // line for each check. A throw fails the check named `what`; a page error fails one more.
 // Exits with status 1 if any check failed.
 export async function testPage(what, body, prepare = async () => {}) {
     const site = path.resolve(process.argv[2]);
-    const server = await serve(site);
-    const origin = `http://127.0.0.1:${server.address().port}`;
+    const server = await startServerProcess(site);
+    const { origin } = server;
     const { browser, close } = await launchBrowser();
     let failures = 0;
     const check = (what, ok, detail = '') => {
@@ -86,7 +87,7 @@ export async function testPage(what, body, prepare = async () => {}) {
         check(what, false, error.stack ?? error.message);
     } finally {
         await close();
-        server.close();
+        await server.stop();
     }
     process.exit(failures ? 1 : 0);
 }

@@ -1,6 +1,6 @@
 // The page installs and works with no network: the manifest is the app's, the service worker
-// caches every file of the site at its first visit, and a reload with the network cut launches
-// the app again, which takes touches as before. Nothing but the site's own files is requested.
+// caches every file of the site at its first visit, and a reload with the site's server process
+// stopped and the network cut launches the app again, which takes touches as before. Nothing but the site's own files is requested.
 //   node tests/web/offline.mjs SITE_DIR
 import fs from 'node:fs';
 import path from 'node:path';
@@ -45,11 +45,14 @@ await testPage('offline use', async (tab, { site, server, origin, check }) => {
     const sent = server.served.filter(([name, status]) => name === '/dishfolio.wasm' && status === 200).length;
     check('the first visit transfers the code once', sent === 1, `${sent} times: ${JSON.stringify(server.served)}`);
 
+    // The browser's offline switch does not reach the service worker's own requests: with the
+    // server gone, one the worker still sent to the network would fail.
+    await server.stop();
     await page.setOfflineMode(true);
     tab.console.length = 0;
     await page.reload({ waitUntil: 'load' });
     await page.waitForFunction(() => document.documentElement.dataset.launched === 'true', { timeout: 30000 });
-    check('reloaded offline, the app launches again', tab.console.join(',') === '5', tab.console.join(','));
+    check('reloaded with the server stopped and offline, the app launches again', tab.console.join(',') === '5', tab.console.join(','));
     await tap(page, 'tab', 'Search');
     check('offline, a tap opens the search tab', await has(page, 'textbox', 'Search recipes'));
     await tap(page, 'tab', 'Cart');
