@@ -13,8 +13,6 @@ class QtCanvas : public Canvas {
   public:
     QtCanvas(QPainter& painter, ImageCache& images, TextCache& texts);
 
-    void save() override { painter_.save(); }
-    void restore() override { painter_.restore(); }
     void translate(double dx, double dy) override { painter_.translate(dx, dy); }
     void concat(const Affine& t) override;
     void multiplyOpacity(double factor) override;
@@ -39,6 +37,10 @@ class QtCanvas : public Canvas {
     void drawPicture(const CGRect& target, const CanvasPicture& picture) override;
 
     void endFrame() override;
+
+  protected:
+    void save() override { painter_.save(); }
+    void restore() override { painter_.restore(); }
 
   private:
     // Paints into an image with the same render hints and caches.

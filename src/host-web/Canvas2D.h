@@ -57,8 +57,6 @@ class Canvas2D : public Canvas {
                                             double scale);
     ~Canvas2D() override;
 
-    void save() override;
-    void restore() override;
     void translate(double dx, double dy) override;
     void concat(const Affine& t) override;
     void multiplyOpacity(double factor) override;
@@ -83,6 +81,10 @@ class Canvas2D : public Canvas {
     void drawPicture(const CGRect& target, const CanvasPicture& picture) override;
 
     void endFrame() override { store_.endFrame(); }
+
+  protected:
+    void save() override;
+    void restore() override;
 
   private:
     struct State {

@@ -49,13 +49,12 @@ class CanvasPicture {
 };
 
 // The drawing surface every host paints the view tree on, in points. Drawing state (transform,
-// opacity, clip) is a stack: save() pushes it, restore() pops it. Shapes are antialiased.
+// opacity, clip) is a stack, pushed and popped only by a CanvasState (below), so what a drawing
+// changes in a scope is undone when the scope ends. Shapes are antialiased.
 class Canvas {
   public:
     virtual ~Canvas() = default;
 
-    virtual void save() = 0;
-    virtual void restore() = 0;
     virtual void translate(double dx, double dy) = 0;
     // Applies the transform before the current one (points are mapped by it first).
     virtual void concat(const Affine& transform) = 0;
@@ -92,4 +91,24 @@ class Canvas {
 
     // Ends a frame: what the back end kept for bitmaps and texts not used for long goes.
     virtual void endFrame() {}
+
+  protected:
+    // The back end's push and pop of its drawing state.
+    virtual void save() = 0;
+    virtual void restore() = 0;
+
+  private:
+    friend class CanvasState;
+};
+
+// The canvas's drawing state, saved while this lives and restored when it goes.
+class CanvasState {
+  public:
+    explicit CanvasState(Canvas& canvas) : canvas_(canvas) { canvas_.save(); }
+    ~CanvasState() { canvas_.restore(); }
+    CanvasState(const CanvasState&) = delete;
+    CanvasState& operator=(const CanvasState&) = delete;
+
+  private:
+    Canvas& canvas_;
 };

@@ -54,7 +54,6 @@ void paintStatusBar(PaintContext& ctx, double width) {
     const UIColor color = light ? UIColor::whiteColor() : UIColor::blackColor();
     const double height = UINavigationBar::kStatusBarHeight;
     Canvas& canvas = ctx.canvas;
-    canvas.save();
     for (int i = 0; i < 5; ++i) {
         canvas.drawEllipse({9 + 6.5 * i, height / 2}, 2.5, 2.5, {color, {}});
     }
@@ -64,7 +63,6 @@ void paintStatusBar(PaintContext& ctx, double width) {
     drawText(ctx, CGRectMake(0, 0, width - 40, height), "100%", {12}, color,
              NSTextAlignment::Right);
     drawBattery(canvas, CGRectMake(width - 33, height / 2 - 5, 22, 10), color);
-    canvas.restore();
 }
 
 void addBarLooks(LookTable& table) {

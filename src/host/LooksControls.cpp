@@ -127,7 +127,7 @@ void buttonContent(PaintContext& ctx, UIView& view) {
         return;
     }
     Canvas& canvas = ctx.canvas;
-    canvas.save();
+    const CanvasState state(canvas);
     if (!button->isEnabled()) {
         canvas.multiplyOpacity(0.35);
     } else if (button->isHighlighted()) {
@@ -140,7 +140,6 @@ void buttonContent(PaintContext& ctx, UIView& view) {
     } else {
         drawImageAndTitle(ctx, *button);
     }
-    canvas.restore();
 }
 
 bool inSearchBar(const UIView& view) {
@@ -231,14 +230,13 @@ void sliderContent(PaintContext& ctx, UIView& view) {
     const double left = slider->xForValue(slider->minimumValue());
     const double right = slider->xForValue(slider->maximumValue());
     const double thumb = slider->xForValue(slider->value());
-    canvas.save();
+    const CanvasState state(canvas);
     if (!slider->isEnabled()) {
         canvas.multiplyOpacity(0.35);
     }
     canvas.drawRoundedRect(CGRectMake(left, y - 1, thumb - left, 2), 1, {view.tintColor(), {}});
     canvas.drawRoundedRect(CGRectMake(thumb, y - 1, right - thumb, 2), 1, {rgb(183, 183, 183), {}});
     canvas.drawEllipse({thumb, y}, 13, 13, {UIColor::whiteColor(), Stroke{rgb(0, 0, 0, 40), 1}});
-    canvas.restore();
 }
 } // namespace
 

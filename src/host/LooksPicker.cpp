@@ -26,12 +26,11 @@ void wheelContent(PaintContext& ctx, UIView& view) {
         const CGFloat top = static_cast<CGFloat>(r) * row - b.minY();
         const double away = std::abs(top + row / 2 - middle) / std::max<CGFloat>(middle, 1);
         const bool centred = std::abs(top + row / 2 - middle) < row / 2;
-        canvas.save();
+        const CanvasState state(canvas);
         canvas.multiplyOpacity(std::clamp(1 - away * 0.7, 0.15, 1.0));
         drawText(ctx, CGRectMake(4, top, b.width() - 8, row), titles[static_cast<std::size_t>(r)],
                  {centred ? 21.0 : 19.0}, centred ? UIColor::blackColor() : rgb(120, 120, 120),
                  NSTextAlignment::Center);
-        canvas.restore();
     }
 }
 

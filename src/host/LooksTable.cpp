@@ -19,10 +19,9 @@ void scrollIndicatorOverlay(PaintContext& ctx, UIView& view) {
         return;
     }
     Canvas& canvas = ctx.canvas;
-    canvas.save();
+    const CanvasState state(canvas);
     canvas.multiplyOpacity(alpha);
     canvas.drawRoundedRect(*rect, UIScrollView::kIndicatorWidth / 2, {kIndicator, {}});
-    canvas.restore();
 }
 
 void cellContent(PaintContext& ctx, UIView& view) {

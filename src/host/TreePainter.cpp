@@ -123,7 +123,7 @@ void TreePainter::paintView(PaintContext& ctx, UIView& view) {
         return;
     }
     Canvas& canvas = ctx.canvas;
-    canvas.save();
+    const CanvasState state(canvas);
     canvas.translate(view.frame().minX(), view.frame().minY());
     applyLayerTransform(canvas, view, ctx.now);
     canvas.multiplyOpacity(std::clamp(view.alpha(), 0.0, 1.0));
@@ -132,7 +132,6 @@ void TreePainter::paintView(PaintContext& ctx, UIView& view) {
     } else {
         paintContents(ctx, view);
     }
-    canvas.restore();
 }
 
 // The view in its own coordinates: background, look, subviews (clipped if need be), overlay.
@@ -148,13 +147,12 @@ void TreePainter::paintContents(PaintContext& ctx, UIView& view) {
         look->content(ctx, view);
     }
     if (!view.subviews().empty()) {
-        canvas.save();
+        const CanvasState state(canvas);
         if (needsClip(view, ctx.now)) {
             canvas.clipRect(boundsRect(view));
         }
         canvas.translate(-view.bounds().minX(), -view.bounds().minY());
         paintSubviews(ctx, view);
-        canvas.restore();
     }
     if (look && look->overlay) {
         look->overlay(ctx, view);
@@ -218,11 +216,10 @@ void TreePainter::paintBarCrossFade(PaintContext& ctx, UINavigationBar& bar) {
                                             UINavigationController::kTransitionDuration);
     const double shift = bar.bounds().width() / 3 * (change.push ? 1 : -1);
     auto faded = [&](UIView& view, double opacity, double dx) {
-        ctx.canvas.save();
+        const CanvasState state(ctx.canvas);
         ctx.canvas.multiplyOpacity(opacity);
         ctx.canvas.translate(dx, 0);
         paintView(ctx, view);
-        ctx.canvas.restore();
     };
     for (const auto& view : change.leaving) {
         faded(*view, 1 - e, -shift * e);
@@ -242,10 +239,9 @@ void TreePainter::paintSlide(PaintContext& ctx, UINavigationController& nav, UIV
                                             UINavigationController::kTransitionDuration);
     const auto from = transition.from.lock();
     auto shifted = [&](UIView& view, double dx) {
-        ctx.canvas.save();
+        const CanvasState state(ctx.canvas);
         ctx.canvas.translate(dx, 0);
         paintView(ctx, view);
-        ctx.canvas.restore();
     };
     if (transition.push) {
         if (from) {

@@ -94,14 +94,12 @@ void drawText(PaintContext& ctx, const CGRect& rect, const std::string& text, Fo
     }
     Canvas& canvas = ctx.canvas;
     const bool overflows = size.height > rect.height() + 0.5;
+    std::optional<CanvasState> clipped;
     if (overflows) {
-        canvas.save();
+        clipped.emplace(canvas);
         canvas.clipRect(rect);
     }
     canvas.drawText({x, overflows ? rect.minY() : rect.center().y - size.height / 2}, run, color);
-    if (overflows) {
-        canvas.restore();
-    }
 }
 
 void drawImage(PaintContext& ctx, const CGRect& target, const UIImage& image, const CGRect& source,

@@ -31,14 +31,6 @@ class RecordingCanvas : public QuietCanvas<RecordingCanvas> {
     int depth = 0;
     long pictures = 0;
 
-    void save() override {
-        stack_.push_back(stack_.back());
-        ++depth;
-    }
-    void restore() override {
-        stack_.pop_back();
-        --depth;
-    }
     void translate(double dx, double dy) override { concat({1, 0, 0, 1, dx, dy}); }
     void concat(const Affine& m) override {
         const Affine t = stack_.back();
@@ -76,6 +68,16 @@ class RecordingCanvas : public QuietCanvas<RecordingCanvas> {
     bool drew(const std::string& text) const {
         return std::any_of(texts.begin(), texts.end(),
                            [&](const Text& t) { return t.text == text; });
+    }
+
+  protected:
+    void save() override {
+        stack_.push_back(stack_.back());
+        ++depth;
+    }
+    void restore() override {
+        stack_.pop_back();
+        --depth;
     }
 
   private:

@@ -8,8 +8,6 @@
 // they override just those calls. A picture is painted into by a fresh canvas of the same kind.
 template <class Self> class QuietCanvas : public Canvas {
   public:
-    void save() override {}
-    void restore() override {}
     void translate(double, double) override {}
     void concat(const Affine&) override {}
     void multiplyOpacity(double) override {}
@@ -30,4 +28,8 @@ template <class Self> class QuietCanvas : public Canvas {
     }
     std::unique_ptr<Canvas> paintInto(CanvasPicture&) override { return std::make_unique<Self>(); }
     void drawPicture(const CGRect&, const CanvasPicture&) override {}
+
+  protected:
+    void save() override {}
+    void restore() override {}
 };
