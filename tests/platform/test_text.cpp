@@ -393,6 +393,27 @@ TEST_F(DateFormatting, AMomentTheCalendarCannotPlaceFallsOnARealDay) {
     }
 }
 
+// Not a number shows as the epoch and the infinities as the calendar's ends, in every calendar
+// (the Japanese one has no era for a moment it cannot place, and printed nothing).
+TEST_F(DateFormatting, EveryMomentHasAMediumDate) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const char* locale :
+         {"en_US", "ja_JP@calendar=japanese", "th_TH", "de_DE", "ar_EG@calendar=islamic",
+          "he_IL@calendar=hebrew", "zh_CN@calendar=chinese"}) {
+        const DefaultLocale scope(locale);
+        for (const char* zone : {"UTC", "Mars/Olympus", "Pacific/Kiritimati"}) {
+            icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone(zone));
+            SCOPED_TRACE(std::string(locale) + " in " + zone);
+            EXPECT_EQ(mediumDateString(NSDate{std::nan("")}), mediumDateString(NSDate{0}));
+            EXPECT_EQ(mediumDateString(NSDate{inf}), mediumDateString(NSDate{1e300}));
+            EXPECT_EQ(mediumDateString(NSDate{-inf}), mediumDateString(NSDate{-1e300}));
+            for (const double seconds : {std::nan(""), inf, -inf, 0.0, -1e-320, 1797940800.0}) {
+                EXPECT_FALSE(mediumDateString(NSDate{seconds}).empty()) << seconds;
+            }
+        }
+    }
+}
+
 TEST_F(DateFormatting, CalendarDaysAreGregorianInEveryEra) {
     // 1582-10-15, the first Gregorian day; the day before is the 14th, not the Julian 4th.
     const NSDate firstGregorianDay{-12219292800.0};

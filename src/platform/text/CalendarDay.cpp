@@ -1,7 +1,6 @@
 #include "platform/text/CalendarDay.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <unicode/gregocal.h>
@@ -17,9 +16,9 @@ std::unique_ptr<icu::Calendar> calendarAt(NSDate date) {
         return nullptr;
     }
     // ICU's fields are whole milliseconds: a moment a fraction before one (a tiny negative, say)
-    // is placed on the one before it, or its fields disagree and a day set on them lands on
-    // the day before.
-    calendar->setTime(std::floor(date.timeIntervalSince1970 * 1000.0), status);
+    // placed as it is would have fields that disagree, and a day set on them would land on the
+    // day before.
+    calendar->setTime(icuMilliseconds(date), status);
     return U_SUCCESS(status) ? std::move(calendar) : nullptr;
 }
 
@@ -35,7 +34,7 @@ CalendarDay calendarDayOf(NSDate date) {
     if (!calendar) {
         return {};
     }
-    // A moment the calendar holds but cannot name (not a number) has no day either.
+    // Fields the calendar cannot read leave no day either.
     // The extended year counts on through year 0 (1 BC), as daysInMonth does.
     const auto year = field(*calendar, UCAL_EXTENDED_YEAR);
     const auto month = field(*calendar, UCAL_MONTH);

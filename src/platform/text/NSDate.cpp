@@ -3,6 +3,7 @@
 #include "platform/text/StringFormat.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <unicode/datefmt.h>
@@ -39,9 +40,14 @@ std::string mediumDateString(NSDate date) {
                                 static_cast<unsigned>(day.day()));
     }
     icu::UnicodeString text;
-    format->format(date.timeIntervalSince1970 * 1000.0, text);
+    format->format(icuMilliseconds(date), text);
     std::string out;
     return text.toUTF8String(out);
+}
+
+double icuMilliseconds(NSDate date) {
+    const double seconds = std::isnan(date.timeIntervalSince1970) ? 0 : date.timeIntervalSince1970;
+    return std::floor(seconds * 1000.0);
 }
 
 std::vector<std::string> monthNames() {
