@@ -9,6 +9,7 @@
 #include "platform/text/ShortText.h"
 #include "targets/FuzzTargets.h"
 #include "targets/SegueWalk.h"
+#include "targets/Utf8Check.h"
 
 #include <algorithm>
 #include <fstream>
@@ -111,6 +112,42 @@ std::vector<std::string> sceneIds(const std::string& xml) {
     return ids;
 }
 
+// A value of a loaded file, made by a reference or not, is a text a title can show.
+FuzzFinding checkValue(std::string_view value) {
+    if (!isWellFormedUtf8(value)) {
+        return "a loaded value is not UTF-8: " + quotedForMessage(value);
+    }
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(value[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < value.size() &&
+                        static_cast<unsigned char>(value[i + 1]) <= 0x9F;
+        if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F || c1) {
+            return "a loaded value holds a control character: " + quotedForMessage(value);
+        }
+    }
+    return std::nullopt;
+}
+
+// Every attribute value of a loaded file, read apart from the loader.
+FuzzFinding checkValues(const std::string& xml) {
+    pugi::xml_document document;
+    document.load_buffer(xml.data(), xml.size());
+    std::vector<pugi::xml_node> pending{document.document_element()};
+    while (!pending.empty()) {
+        const pugi::xml_node node = pending.back();
+        pending.pop_back();
+        for (const auto& attribute : node.attributes()) {
+            if (auto finding = checkValue(attribute.value())) {
+                return finding;
+            }
+        }
+        for (const auto& child : node.children()) {
+            pending.push_back(child);
+        }
+    }
+    return std::nullopt;
+}
+
 // Makes the controller the root of a visible window, lays it out and prints the screen, as a
 // launch does.
 void show(const std::shared_ptr<UIViewController>& controller) {
@@ -151,6 +188,9 @@ FuzzFinding fuzzStoryboard(const std::uint8_t* data, std::size_t size) {
     }
     if (auto* error = std::get_if<StoryboardError>(&loaded)) {
         return checkError(*error, fileName);
+    }
+    if (auto finding = checkValues(xml)) {
+        return finding;
     }
     // A file that loads makes every scene and performs every segue: nothing is left to fail
     // after the load.

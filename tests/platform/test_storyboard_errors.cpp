@@ -224,6 +224,70 @@ TEST(StoryboardErrors, MessagesGiveTheLine) {
               "test.storyboard: malformed XML: Start-end tags mismatch (line 3)");
 }
 
+// The parser decodes references without asking what they make: the loader refuses those that
+// make no character, or one XML or a one-line title cannot hold, and any other entity.
+TEST(StoryboardErrors, ReferencesAndCharactersXmlDoesNotAllow) {
+    const auto titled = [](const std::string& title) {
+        return "<storyboard>\n<scene id=\"s\" class=\"SbScreen\" title=\"" + title +
+               "\"/></storyboard>";
+    };
+    const std::string M = "test.storyboard: malformed XML: ";
+    const std::pair<std::string, std::string> cases[] = {
+        {titled("a&#1;b"), M + "the character reference \"&#1;\" is U+0001, a control character"},
+        {titled("&#0;"), M + "the character reference \"&#0;\" is U+0000, a control character"},
+        {titled("&#x1F;"), M + "the character reference \"&#x1F;\" is U+001F, a control character"},
+        {titled("&#x7f;"), M + "the character reference \"&#x7f;\" is U+007F, a control character"},
+        {titled("&#x85;"), M + "the character reference \"&#x85;\" is U+0085, a control character"},
+        {titled("&#xD800;"),
+         M + "the character reference \"&#xD800;\" is U+D800, a surrogate, not a character"},
+        {titled("&#57343;"),
+         M + "the character reference \"&#57343;\" is U+DFFF, a surrogate, not a character"},
+        {titled("&#xFFFE;"), M + "the character reference \"&#xFFFE;\" is U+FFFE, a noncharacter"},
+        {titled("&#x110000;"), M + "the character reference \"&#x110000;\" is past U+10FFFF"},
+        {titled("&#99999999999999999999999;"),
+         M + "the character reference \"&#99999999999999999999999;\" is past U+10FFFF"},
+        {titled("&#x0000000041;&#x100000000041;"),
+         M + "the character reference \"&#x100000000041;\" is past U+10FFFF"},
+        {titled("&undeclared;"), M + "undeclared entity \"&undeclared;\""},
+        {titled("&nbsp;"), M + "undeclared entity \"&nbsp;\""},
+        {titled("&AMP;"), M + "undeclared entity \"&AMP;\""},
+        {titled("fish & chips"),
+         M + "an '&' that begins no reference (the character itself is &amp;)"},
+        {titled("&amp"), M + "an '&' that begins no reference (the character itself is &amp;)"},
+        {titled("&#;"), M + "\"&#\" is no character reference (&#DIGITS; or &#xHEX;)"},
+        {titled("&#x;"), M + "\"&#x\" is no character reference (&#DIGITS; or &#xHEX;)"},
+        {titled("&#12a;"), M + "\"&#12\" is no character reference (&#DIGITS; or &#xHEX;)"},
+        {titled("&#X41;"), M + "\"&#\" is no character reference (&#DIGITS; or &#xHEX;)"},
+        {titled("a\x01"
+                "b"),
+         M + "the text holds U+0001, a control character"},
+        {titled("\xC2\x9B"), M + "the text holds U+009B, a control character"},
+        {titled("\xEF\xBF\xBF"), M + "the text holds U+FFFF, a noncharacter"},
+        {"<storyboard>\n<!-- \x1B -->\n</storyboard>",
+         M + "the text holds U+001B, a control character"},
+        {"<storyboard>\n<scene id=\"s\" class=\"SbScreen\" title='&bad;'/></storyboard>",
+         M + "undeclared entity \"&bad;\""},
+    };
+    for (const auto& [xml, message] : cases) {
+        EXPECT_EQ(loadError(xml), message + " (line 2)") << xml;
+    }
+}
+
+TEST(StoryboardErrors, XmlsOwnReferencesAndAnyCharacterLoad) {
+    // Comments and processing instructions hold no references: an '&' there is only text.
+    auto board = storyboard_test::loadBoard(
+        "<?xml version=\"1.0\"?><!-- fish & chips &nope; &#1; -->"
+        "<storyboard><?note a & b?><scene id=\"s\" class=\"SbScreen\" "
+        "title=\"&lt;&gt;&amp;&apos;&quot;&#9;&#10;&#13;&#x20;&#xD7FF;&#xE000;"
+        "&#xFFFD;&#x10000;&#1114111;&#x00041;\"/></storyboard>");
+    ASSERT_TRUE(board);
+    auto screen = storyboard_test::instantiate<UIViewController>(*board, "s");
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->title(), "<>&'\"\t\n\r \xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBD\xF0\x90\x80\x80"
+                               "\xF4\x8F\xBF\xBF"
+                               "A");
+}
+
 TEST(StoryboardErrors, MissingFile) {
     auto result = UIStoryboard::load("/nonexistent/dir/Main.storyboard");
     ASSERT_TRUE(std::holds_alternative<StoryboardError>(result));

@@ -3,6 +3,7 @@
 #include "platform/storyboard/AttributeValues.h"
 #include "platform/storyboard/ConnectionParser.h"
 #include "platform/storyboard/ElementParser.h"
+#include "platform/storyboard/XmlCharacters.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
@@ -195,6 +196,7 @@ StoryboardDocument parseStoryboard(std::string_view xml, const std::string& file
             root = node;
         }
     }
+    checkXmlCharacters(xml, lines, diagnostics);
     NodeReader reader(root, diagnostics, lines);
     if (reader.name() != "storyboard") {
         reader.fail("the root element is " + elementTag(reader.name()) + ", not <storyboard>");
