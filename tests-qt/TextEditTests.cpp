@@ -46,4 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"SwapEmojiBeforeText", kGrin + "x", kBeam + "x", 2, {{0, 2}, kBeam}},
                       EditCase{"CursorPastEndIsClamped", "ab", "abc", 99, {{2, 0}, "c"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An input method may commit half a pair: it is one U+FFFD and the text after it is kept.
+TEST(TypedText, ALoneSurrogateIsOneReplacementCharacter) {
+    EXPECT_EQ(typedText(QString(QChar(0xD83D)) + "x"), "\xEF\xBF\xBDx");
+    EXPECT_EQ(typedText("a" + QString(QChar(0xDE00))), "a\xEF\xBF\xBD");
+    EXPECT_EQ(typedText("a" + kGrin), "a\xF0\x9F\x98\x80");
+}
 } // namespace

@@ -1,6 +1,7 @@
 // Mouse, wheel and keys into platform touches and keystrokes: a click is a tap, a drag moves
 // a touch (scrolling, sliding, swiping a row), the wheel scrolls, typing goes to the focused field.
 #include "host-qt/PhoneWindow.h"
+#include "host-qt/TextEdit.h"
 #include "platform/application/UIApplication.h"
 
 #include <QKeyEvent>
@@ -99,7 +100,7 @@ void PhoneWindow::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    deliver([&] { app->typeText(text.toStdString()); });
+    deliver([&] { app->typeText(typedText(text)); });
 }
 
 // Tab is the platform's: it moves between the phone's controls, not between Qt's widgets.

@@ -174,7 +174,7 @@ void TextOverlay::userEdited(const QString& text) {
         return;
     }
     const TextEdit change = textEditBetween(shown_, text, edit_->cursorPosition());
-    const bool applied = field->replaceRange(change.range, change.replacement.toStdString());
+    const bool applied = field->replaceRange(change.range, typedText(change.replacement));
     const QString now = QString::fromStdString(field->text());
     if (!applied || now != text) {
         // Refused (or changed by the app): the line edit shows what the field holds.

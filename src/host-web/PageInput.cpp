@@ -3,6 +3,7 @@
 // field when no text input of the page holds them.
 #include "host-web/PageDelivery.h"
 #include "platform/application/UIApplication.h"
+#include "platform/text/Utf8.h"
 
 #include <emscripten/emscripten.h>
 #include <string>
@@ -61,8 +62,8 @@ EMSCRIPTEN_KEEPALIVE void dishfolio_wheel(double x, double y, double dy, int gli
 }
 
 // Answers whether the keystroke was taken (by the focused field, or for Escape, Tab and the
-// arrows by whatever the platform gives them to).
-EMSCRIPTEN_KEEPALIVE int dishfolio_key(int key, const char* text) {
+// arrows by whatever the platform gives them to). A typed text comes as UTF-16.
+EMSCRIPTEN_KEEPALIVE int dishfolio_key(int key, const char16_t* text, long textLength) {
     bool taken = false;
     deliverInput([&] {
         auto app = UIApplication::sharedApplication();
@@ -74,7 +75,8 @@ EMSCRIPTEN_KEEPALIVE int dishfolio_key(int key, const char* text) {
             taken = app->pressDelete();
             break;
         case kText:
-            taken = text != nullptr && app->typeText(text);
+            taken = text != nullptr &&
+                    app->typeText(utf8FromUtf16({text, static_cast<std::size_t>(textLength)}));
             break;
         case kEscape:
             taken = app->pressKey(UIKey::Escape);

@@ -10,6 +10,7 @@
 #include "platform/accessibility/AccessibilityDescription.h"
 #include "platform/application/UIApplication.h"
 #include "platform/text/Utf16Edit.h"
+#include "platform/text/Utf8.h"
 #include "platform/views/UITextField.h"
 
 #include <emscripten/emscripten.h>
@@ -120,13 +121,16 @@ EMSCRIPTEN_KEEPALIVE const char* dishfolio_text_field() {
     return lastDescription().c_str();
 }
 
-// An edit the input made: the UTF-16 range of the old text and what replaced it. Answers
-// whether the field took it (its delegate may refuse).
-EMSCRIPTEN_KEEPALIVE int dishfolio_text_edit(long start, long length, const char* replacement) {
+// An edit the input made: the UTF-16 range of the old text and the UTF-16 text that replaced
+// it. Answers whether the field took it (its delegate may refuse).
+EMSCRIPTEN_KEEPALIVE int dishfolio_text_edit(long start, long length, const char16_t* replacement,
+                                             long replacementLength) {
     bool applied = false;
     deliverInput([&] {
         if (auto field = UIApplication::sharedApplication()->keyboardField()) {
-            applied = field->replaceRange({start, length}, replacement ? replacement : "");
+            applied = field->replaceRange(
+                {start, length},
+                utf8FromUtf16({replacement, static_cast<std::size_t>(replacementLength)}));
         }
     });
     return applied ? 1 : 0;

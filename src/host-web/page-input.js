@@ -96,11 +96,11 @@
         }
         let taken;
         if (event.key === 'Tab') {
-            taken = page.call('dishfolio_key', 'number', [event.shiftKey ? Key.backTab : Key.tab, '']);
+            taken = page.call('dishfolio_key', 'number', [event.shiftKey ? Key.backTab : Key.tab, 0, 0]);
         } else if (event.key in named) {
-            taken = page.call('dishfolio_key', 'number', [named[event.key], '']);
+            taken = page.call('dishfolio_key', 'number', [named[event.key], 0, 0]);
         } else if ([...event.key].length === 1) {
-            taken = page.call('dishfolio_key', 'number', [Key.text, event.key]);
+            taken = page.withUtf16([event.key], ([text]) => Module._dishfolio_key(Key.text, text.at, text.length));
         } else {
             return;
         }

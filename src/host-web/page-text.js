@@ -13,29 +13,11 @@
     let shown = ''; // the field's text as the input last agreed with it
     let composing = false;
 
-    // A text in the module's memory as UTF-16, for the call; wiped and freed after it.
-    function withUtf16(texts, call) {
-        const blocks = texts.map((text) => {
-            const bytes = (text.length + 1) * 2;
-            const at = Module._malloc(bytes);
-            Module.stringToUTF16(text, at, bytes);
-            return { at, bytes, length: text.length };
-        });
-        try {
-            return call(blocks);
-        } finally {
-            for (const block of blocks) {
-                Module.HEAPU8.fill(0, block.at, block.at + block.bytes);
-                Module._free(block.at);
-            }
-        }
-    }
-
     // The smallest edit turning `before` into `after`, as the platform finds it (never
     // splitting a surrogate pair; `cursor`, the caret in `after`, decides between equally small
     // edits).
     function editBetween(before, after, cursor) {
-        return withUtf16([before, after], ([b, a]) => {
+        return page.withUtf16([before, after], ([b, a]) => {
             const at = Module._dishfolio_text_edit_between(b.at, b.length, a.at, a.length, cursor) / 4;
             const [start, length, from, count] = Module.HEAP32.subarray(at, at + 4);
             return { start, length, replacement: after.slice(from, from + count) };
@@ -57,8 +39,8 @@
         }
         const now = input.value;
         const change = editBetween(shown, now, Math.min(input.selectionEnd ?? now.length, now.length));
-        const applied = page.call('dishfolio_text_edit', 'number',
-            [change.start, change.length, change.replacement]);
+        const applied = page.withUtf16([change.replacement], ([r]) =>
+            Module._dishfolio_text_edit(change.start, change.length, r.at, r.length));
         const state = readField();
         if (state && (!applied || state.text !== now)) {
             // Refused, or changed by the app: the input shows what the field holds.
@@ -104,7 +86,7 @@
             const key = { Enter: Key.enter, Escape: Key.escape, Tab: event.shiftKey ? Key.backTab : Key.tab }[event.key];
             if (key !== undefined && !event.isComposing) {
                 event.preventDefault();
-                page.call('dishfolio_key', 'number', [key, '']);
+                page.call('dishfolio_key', 'number', [key, 0, 0]);
                 page.caughtUp();
             }
         });

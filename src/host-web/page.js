@@ -78,6 +78,25 @@ const DishfolioPage = {
         return Module.ccall(name, returns, args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args);
     },
 
+    // Texts in the module's memory as UTF-16 (the app reads a lone surrogate as U+FFFD, as the
+    // native hosts do), for one call; wiped and freed after it, as they may be what was typed.
+    withUtf16(texts, call) {
+        const blocks = texts.map((text) => {
+            const bytes = (text.length + 1) * 2;
+            const at = Module._malloc(bytes);
+            Module.stringToUTF16(text, at, bytes);
+            return { at, bytes, length: text.length };
+        });
+        try {
+            return call(blocks);
+        } finally {
+            for (const block of blocks) {
+                Module.HEAPU8.fill(0, block.at, block.at + block.bytes);
+                Module._free(block.at);
+            }
+        }
+    },
+
     // A C function that answers JSON.
     json(name, ...args) {
         return JSON.parse(this.call(name, 'string', args));

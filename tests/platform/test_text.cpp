@@ -67,6 +67,23 @@ TEST(Utf8, SanitizeReplacesEachBadByte) {
     }
 }
 
+TEST(Utf8, FromUtf16ReplacesEachLoneSurrogate) {
+    const std::pair<std::u16string, std::string> cases[] = {
+        {u"", ""},
+        {u"cr\u00E8me \U0001F600", "cr\xC3\xA8me \xF0\x9F\x98\x80"},
+        {u"\uFFFD\U0010FFFF", "\xEF\xBF\xBD\xF4\x8F\xBF\xBF"},
+        {std::u16string{0xD83D}, kReplacement},                         // a high half at the end
+        {std::u16string{0xD83D, u'x'}, kReplacement + "x"},             // the next unit is kept
+        {std::u16string{u'a', 0xDE00, u'b'}, "a" + kReplacement + "b"}, // a low half alone
+        {std::u16string{0xDE00, 0xD83D}, kReplacement + kReplacement},  // halves the wrong way
+        {std::u16string{0xD83D, 0xD83D, 0xDE00}, kReplacement + "\xF0\x9F\x98\x80"},
+        {std::u16string{0xD83D, 0xDE00, 0xDE00}, "\xF0\x9F\x98\x80" + kReplacement},
+    };
+    for (const auto& [utf16, utf8] : cases) {
+        EXPECT_EQ(utf8FromUtf16(utf16), utf8) << utf8;
+    }
+}
+
 TEST(Utf8, AsciiCheckLooksAtEveryByte) {
     EXPECT_TRUE(isAscii(""));
     EXPECT_TRUE(isAscii("0123456789abcdefXYZ"));

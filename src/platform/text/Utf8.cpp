@@ -127,3 +127,20 @@ std::string sanitizeUtf8(std::string_view text) {
     }
     return out;
 }
+
+std::string utf8FromUtf16(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            // appendUtf8 puts U+FFFD for a surrogate.
+            appendUtf8(out, unit);
+        }
+    }
+    return out;
+}

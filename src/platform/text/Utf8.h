@@ -29,3 +29,7 @@ std::size_t firstIllFormedByte(std::string_view text) noexcept;
 
 // The same text with each ill-formed byte replaced by U+FFFD; well-formed text is unchanged.
 std::string sanitizeUtf8(std::string_view text);
+
+// UTF-16 as the hosts' text inputs give it, in UTF-8: each lone surrogate (half of no pair)
+// stands for one U+FFFD, and the next unit is read as it is.
+std::string utf8FromUtf16(std::u16string_view text);
