@@ -9,28 +9,27 @@ constexpr double kTabIconTop = 5;
 constexpr double kTabTitleHeight = 14;
 const UIColor kUnselectedTabGray = rgb(146, 146, 146);
 
-void navigationBarOverlay(PaintContext& ctx, UIView& view) {
-    const CGRect rect = boundsRect(view);
+void navigationBarOverlay(PaintContext& ctx, UINavigationBar& bar) {
+    const CGRect rect = boundsRect(bar);
     ctx.canvas.fillRect(CGRectMake(0, rect.maxY() - 0.5, rect.width(), 0.5), rgb(0, 0, 0, 60));
 }
 
-void tabBarOverlay(PaintContext& ctx, UIView& view) {
-    ctx.canvas.fillRect(CGRectMake(0, 0, view.bounds().width(), 0.5), rgb(0, 0, 0, 60));
+void tabBarOverlay(PaintContext& ctx, UITabBar& bar) {
+    ctx.canvas.fillRect(CGRectMake(0, 0, bar.bounds().width(), 0.5), rgb(0, 0, 0, 60));
 }
 
 // The item's icon above its title; the title colour tells the selected tab.
-void tabContent(PaintContext& ctx, UIView& view) {
-    auto* tab = dynamic_cast<UITabBarButton*>(&view);
-    auto* bar = dynamic_cast<UITabBar*>(view.superview());
-    if (!tab || !bar) {
+void tabContent(PaintContext& ctx, UITabBarButton& tab) {
+    auto* bar = dynamic_cast<UITabBar*>(tab.superview());
+    if (!bar) {
         return;
     }
-    const bool selected = tab->isSelected();
-    const auto& item = *tab->item();
+    const bool selected = tab.isSelected();
+    const auto& item = *tab.item();
     const auto& image = selected && item.selectedImage() ? item.selectedImage() : item.image();
-    const CGRect rect = boundsRect(view);
+    const CGRect rect = boundsRect(tab);
     if (image) {
-        const UIColor tint = selected ? UITabBar::appearance().tintColor.value_or(view.tintColor())
+        const UIColor tint = selected ? UITabBar::appearance().tintColor.value_or(tab.tintColor())
                                       : kUnselectedTabGray;
         const CGRect iconRect = CGRectMake(0, kTabIconTop, rect.width(),
                                            rect.height() - kTabIconTop - kTabTitleHeight - 2);
@@ -65,8 +64,8 @@ void paintStatusBar(PaintContext& ctx, double width) {
     drawBattery(canvas, CGRectMake(width - 33, height / 2 - 5, 22, 10), color);
 }
 
-void addBarLooks(LookTable& table) {
-    table["navigationBar"] = {nullptr, navigationBarOverlay};
-    table["tabBar"] = {nullptr, tabBarOverlay};
-    table["tab"] = {tabContent};
+void addBarLooks(LookRegistry& looks) {
+    looks.add<UINavigationBar>({nullptr, navigationBarOverlay});
+    looks.add<UITabBar>({nullptr, tabBarOverlay});
+    looks.add<UITabBarButton>({tabContent});
 }

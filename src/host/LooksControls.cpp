@@ -15,18 +15,17 @@ namespace {
 constexpr double kFieldInset = 7;
 constexpr double kSearchIconWidth = 22;
 
-void labelContent(PaintContext& ctx, UIView& view) {
-    auto* label = dynamic_cast<UILabel*>(&view);
-    if (!label || !label->text()) {
+void labelContent(PaintContext& ctx, UILabel& label) {
+    if (!label.text()) {
         return;
     }
-    CGRect rect = boundsRect(view);
+    CGRect rect = boundsRect(label);
     // A section header is a label straight inside a table; its text sits at the row margin.
-    if (dynamic_cast<UITableView*>(view.superview())) {
+    if (dynamic_cast<UITableView*>(label.superview())) {
         rect = adjusted(rect, 15, 0, -15, 0);
     }
-    drawText(ctx, rect, *label->text(), {label->fontSize(), label->isBold()}, label->textColor(),
-             label->textAlignment(), label->numberOfLines());
+    drawText(ctx, rect, *label.text(), {label.fontSize(), label.isBold()}, label.textColor(),
+             label.textAlignment(), label.numberOfLines());
 }
 
 CGRect imageRect(UIViewContentMode mode, const CGRect& bounds, CGSize natural) {
@@ -49,14 +48,13 @@ CGRect imageRect(UIViewContentMode mode, const CGRect& bounds, CGSize natural) {
                       natural.width, natural.height);
 }
 
-void imageContent(PaintContext& ctx, UIView& view) {
-    auto* imageView = dynamic_cast<UIImageView*>(&view);
-    if (!imageView || !imageView->image() || !imageView->image()->cgImage()) {
+void imageContent(PaintContext& ctx, UIImageView& imageView) {
+    if (!imageView.image() || !imageView.image()->cgImage()) {
         return;
     }
-    const UIImage& image = *imageView->image();
-    const CGRect bounds = boundsRect(view);
-    const CGRect target = imageRect(imageView->contentMode(), bounds, image.size());
+    const UIImage& image = *imageView.image();
+    const CGRect bounds = boundsRect(imageView);
+    const CGRect target = imageRect(imageView.contentMode(), bounds, image.size());
     // Only the part that lands inside the view is drawn: aspect fill crops, it does not spill.
     const CGRect shown = overlap(target, bounds);
     if (shown.isEmpty()) {
@@ -69,7 +67,7 @@ void imageContent(PaintContext& ctx, UIView& view) {
                    shown.width() * sx, shown.height() * sy);
     const bool shape = image.renderingMode() == UIImageRenderingMode::AlwaysTemplate;
     drawImage(ctx, shown, image, source,
-              shape ? std::optional<UIColor>(view.tintColor()) : std::nullopt);
+              shape ? std::optional<UIColor>(imageView.tintColor()) : std::nullopt);
 }
 
 bool isCellEditControl(const UIButton& button) {
@@ -77,8 +75,19 @@ bool isCellEditControl(const UIButton& button) {
     return cell && cell->editControl().get() == &button;
 }
 
+// A button shows dimmer while it is disabled or held.
+void dimAsState(Canvas& canvas, const UIControl& button) {
+    if (!button.isEnabled()) {
+        canvas.multiplyOpacity(0.35);
+    } else if (button.isHighlighted()) {
+        canvas.multiplyOpacity(0.3);
+    }
+}
+
 // "‹ Title" in the bar's tint, with the text the bar's layout left room for.
-void drawBackButton(PaintContext& ctx, UINavigationBackButton& button) {
+void backButtonContent(PaintContext& ctx, UINavigationBackButton& button) {
+    const CanvasState state(ctx.canvas);
+    dimAsState(ctx.canvas, button);
     const CGRect rect = boundsRect(button);
     const UIColor color = button.currentTitleColor();
     drawChevron(ctx.canvas, {rect.minX() + 8, rect.center().y}, 20, false, color, 3);
@@ -121,24 +130,13 @@ void drawImageAndTitle(PaintContext& ctx, UIButton& button) {
              button.currentTitleColor(), image ? NSTextAlignment::Left : NSTextAlignment::Center);
 }
 
-void buttonContent(PaintContext& ctx, UIView& view) {
-    auto* button = dynamic_cast<UIButton*>(&view);
-    if (!button) {
-        return;
-    }
-    Canvas& canvas = ctx.canvas;
-    const CanvasState state(canvas);
-    if (!button->isEnabled()) {
-        canvas.multiplyOpacity(0.35);
-    } else if (button->isHighlighted()) {
-        canvas.multiplyOpacity(0.3);
-    }
-    if (auto* back = dynamic_cast<UINavigationBackButton*>(button)) {
-        drawBackButton(ctx, *back);
-    } else if (isCellEditControl(*button)) {
-        drawRemoveControl(ctx, *button);
+void buttonContent(PaintContext& ctx, UIButton& button) {
+    const CanvasState state(ctx.canvas);
+    dimAsState(ctx.canvas, button);
+    if (isCellEditControl(button)) {
+        drawRemoveControl(ctx, button);
     } else {
-        drawImageAndTitle(ctx, *button);
+        drawImageAndTitle(ctx, button);
     }
 }
 
@@ -194,47 +192,39 @@ std::string bullets(std::string_view text) {
     return shown;
 }
 
-void textFieldContent(PaintContext& ctx, UIView& view) {
-    auto* field = dynamic_cast<UITextField*>(&view);
-    if (!field) {
-        return;
-    }
-    const CGRect rect = boundsRect(view);
-    const bool search = inSearchBar(view);
-    drawFieldBorder(ctx.canvas, *field, rect, search);
-    const CGRect textRect = textFieldTextRect(view);
+void textFieldContent(PaintContext& ctx, UITextField& field) {
+    const CGRect rect = boundsRect(field);
+    const bool search = inSearchBar(field);
+    drawFieldBorder(ctx.canvas, field, rect, search);
+    const CGRect textRect = textFieldTextRect(field);
     if (search) {
         drawMagnifier(ctx.canvas, {rect.minX() + 14, rect.center().y}, rgb(142, 142, 147));
     }
-    if (ctx.fieldOverlayShown && field->isFirstResponder()) {
+    if (ctx.fieldOverlayShown && field.isFirstResponder()) {
         return; // the live line edit shows the text, cursor and selection
     }
-    const FontSpec font{field->fontSize()};
-    if (field->text().empty()) {
-        drawText(ctx, textRect, field->placeholder().value_or(""), font, placeholderColor(),
-                 field->textAlignment());
+    const FontSpec font{field.fontSize()};
+    if (field.text().empty()) {
+        drawText(ctx, textRect, field.placeholder().value_or(""), font, placeholderColor(),
+                 field.textAlignment());
         return;
     }
-    const std::string shown = field->isSecureTextEntry() ? bullets(field->text()) : field->text();
-    drawText(ctx, textRect, shown, font, field->textColor(), field->textAlignment());
+    const std::string shown = field.isSecureTextEntry() ? bullets(field.text()) : field.text();
+    drawText(ctx, textRect, shown, font, field.textColor(), field.textAlignment());
 }
 
-void sliderContent(PaintContext& ctx, UIView& view) {
-    auto* slider = dynamic_cast<UISlider*>(&view);
-    if (!slider) {
-        return;
-    }
+void sliderContent(PaintContext& ctx, UISlider& slider) {
     Canvas& canvas = ctx.canvas;
-    const CGRect rect = boundsRect(view);
+    const CGRect rect = boundsRect(slider);
     const double y = rect.center().y;
-    const double left = slider->xForValue(slider->minimumValue());
-    const double right = slider->xForValue(slider->maximumValue());
-    const double thumb = slider->xForValue(slider->value());
+    const double left = slider.xForValue(slider.minimumValue());
+    const double right = slider.xForValue(slider.maximumValue());
+    const double thumb = slider.xForValue(slider.value());
     const CanvasState state(canvas);
-    if (!slider->isEnabled()) {
+    if (!slider.isEnabled()) {
         canvas.multiplyOpacity(0.35);
     }
-    canvas.drawRoundedRect(CGRectMake(left, y - 1, thumb - left, 2), 1, {view.tintColor(), {}});
+    canvas.drawRoundedRect(CGRectMake(left, y - 1, thumb - left, 2), 1, {slider.tintColor(), {}});
     canvas.drawRoundedRect(CGRectMake(thumb, y - 1, right - thumb, 2), 1, {rgb(183, 183, 183), {}});
     canvas.drawEllipse({thumb, y}, 13, 13, {UIColor::whiteColor(), Stroke{rgb(0, 0, 0, 40), 1}});
 }
@@ -270,11 +260,13 @@ std::optional<UIColor> imageTint(const UIImage& image, bool systemControl, const
     return systemControl ? std::optional<UIColor>(tint) : std::nullopt;
 }
 
-void addControlLooks(LookTable& table) {
-    table["label"] = {labelContent};
-    table["image"] = {imageContent};
-    table["button"] = {buttonContent};
-    table["barButton"] = {buttonContent};
-    table["textField"] = {textFieldContent, nullptr, true};
-    table["slider"] = {sliderContent};
+void addControlLooks(LookRegistry& looks) {
+    looks.add<UILabel>({labelContent});
+    looks.add<UIImageView>({imageContent});
+    const LookOf<UIButton> button{buttonContent};
+    looks.add<UIButton>(button);
+    looks.add<UIBarButtonItemView>(button);
+    looks.add<UINavigationBackButton>({backButtonContent});
+    looks.add<UITextField>({textFieldContent, nullptr, true});
+    looks.add<UISlider>({sliderContent});
 }

@@ -1,6 +1,7 @@
 // Looks of the date picker: each wheel's titles, dimmer away from the middle band, and the
 // band's two hairlines across the wheels.
 #include "host/ViewLooks.h"
+#include "platform/views/UIDatePicker.h"
 #include "platform/views/UIPickerWheel.h"
 
 #include <algorithm>
@@ -9,15 +10,11 @@
 namespace {
 const UIColor kBandLine = rgb(200, 199, 204);
 
-void wheelContent(PaintContext& ctx, UIView& view) {
-    auto* wheel = dynamic_cast<UIPickerWheel*>(&view);
-    if (!wheel) {
-        return;
-    }
-    const CGRect b = wheel->bounds();
+void wheelContent(PaintContext& ctx, UIPickerWheel& wheel) {
+    const CGRect b = wheel.bounds();
     const CGFloat row = UIPickerWheel::kRowHeight;
     const CGFloat middle = b.height() / 2;
-    const auto& titles = wheel->titles();
+    const auto& titles = wheel.titles();
     const long first = std::max(0L, static_cast<long>(std::floor(b.minY() / row)));
     const long last =
         std::min(static_cast<long>(titles.size()) - 1, static_cast<long>(b.maxY() / row));
@@ -34,8 +31,8 @@ void wheelContent(PaintContext& ctx, UIView& view) {
     }
 }
 
-void pickerOverlay(PaintContext& ctx, UIView& view) {
-    const CGRect rect = boundsRect(view);
+void pickerOverlay(PaintContext& ctx, UIDatePicker& picker) {
+    const CGRect rect = boundsRect(picker);
     const double top = rect.center().y - UIPickerWheel::kRowHeight / 2;
     const Stroke line{kBandLine, 0.5};
     ctx.canvas.drawLine({0, top}, {rect.maxX(), top}, line);
@@ -44,7 +41,8 @@ void pickerOverlay(PaintContext& ctx, UIView& view) {
 }
 } // namespace
 
-void addPickerLooks(LookTable& table) {
-    table["pickerWheel"] = {wheelContent, nullptr};
-    table["datePicker"] = {nullptr, pickerOverlay};
+void addPickerLooks(LookRegistry& looks) {
+    // A wheel shows no scroll indicator.
+    looks.add<UIPickerWheel>({wheelContent});
+    looks.add<UIDatePicker>({nullptr, pickerOverlay});
 }

@@ -2,6 +2,7 @@
 // selected, separators and accessories. Headers are labels and the delete confirmation is a
 // button; their looks come from LooksControls.
 #include "host/ViewLooks.h"
+#include "platform/forms/FormCells.h"
 #include "platform/views/UITableView.h"
 
 namespace {
@@ -11,10 +12,9 @@ const UIColor kChevronGray = rgb(199, 199, 204);
 const UIColor kIndicator = rgb(0, 0, 0, 90);
 constexpr double kSeparatorInset = 15;
 
-void scrollIndicatorOverlay(PaintContext& ctx, UIView& view) {
-    auto* scroll = dynamic_cast<UIScrollView*>(&view);
-    const double alpha = scroll ? scroll->scrollIndicatorAlpha(ctx.now) : 0;
-    const auto rect = alpha > 0 ? scroll->verticalScrollIndicatorRect() : std::nullopt;
+void scrollIndicatorOverlay(PaintContext& ctx, UIScrollView& scroll) {
+    const double alpha = scroll.scrollIndicatorAlpha(ctx.now);
+    const auto rect = alpha > 0 ? scroll.verticalScrollIndicatorRect() : std::nullopt;
     if (!rect) {
         return;
     }
@@ -24,11 +24,10 @@ void scrollIndicatorOverlay(PaintContext& ctx, UIView& view) {
     canvas.drawRoundedRect(*rect, UIScrollView::kIndicatorWidth / 2, {kIndicator, {}});
 }
 
-void cellContent(PaintContext& ctx, UIView& view) {
-    auto* cell = dynamic_cast<UITableViewCell*>(&view);
-    if (cell && (cell->isSelected() || cell->isHighlighted()) &&
-        cell->selectionStyle() != UITableViewCellSelectionStyle::None) {
-        ctx.canvas.fillRect(boundsRect(view), kHighlight);
+void cellContent(PaintContext& ctx, UITableViewCell& cell) {
+    if ((cell.isSelected() || cell.isHighlighted()) &&
+        cell.selectionStyle() != UITableViewCellSelectionStyle::None) {
+        ctx.canvas.fillRect(boundsRect(cell), kHighlight);
     }
 }
 
@@ -39,21 +38,17 @@ void drawCheckmark(Canvas& canvas, CGPoint centre, const UIColor& color) {
                         {color, 2.2, LineEnds::Round});
 }
 
-void cellOverlay(PaintContext& ctx, UIView& view) {
-    auto* cell = dynamic_cast<UITableViewCell*>(&view);
-    if (!cell) {
-        return;
-    }
+void cellOverlay(PaintContext& ctx, UITableViewCell& cell) {
     Canvas& canvas = ctx.canvas;
-    const CGRect rect = boundsRect(view);
-    if (!cell->isEditing() && cell->swipeOffset() == 0) {
+    const CGRect rect = boundsRect(cell);
+    if (!cell.isEditing() && cell.swipeOffset() == 0) {
         const CGPoint accessory{rect.maxX() - 18, rect.center().y};
-        switch (cell->accessoryType()) {
+        switch (cell.accessoryType()) {
         case UITableViewCellAccessoryType::DisclosureIndicator:
             drawChevron(canvas, accessory, 13, true, kChevronGray, 2.2);
             break;
         case UITableViewCellAccessoryType::Checkmark:
-            drawCheckmark(canvas, accessory, cell->tintColor());
+            drawCheckmark(canvas, accessory, cell.tintColor());
             break;
         case UITableViewCellAccessoryType::None:
             break;
@@ -64,8 +59,13 @@ void cellOverlay(PaintContext& ctx, UIView& view) {
 }
 } // namespace
 
-void addTableLooks(LookTable& table) {
-    table["cell"] = {cellContent, cellOverlay};
-    table["scrollView"] = {nullptr, scrollIndicatorOverlay};
-    table["table"] = {nullptr, scrollIndicatorOverlay};
+void addTableLooks(LookRegistry& looks) {
+    const LookOf<UITableViewCell> row{cellContent, cellOverlay};
+    looks.add<UITableViewCell>(row);
+    looks.add<FormCell>(row);
+    looks.add<FormValueCell>(row);
+    looks.add<FormTextCell>(row);
+    const LookOf<UIScrollView> scrolling{nullptr, scrollIndicatorOverlay};
+    looks.add<UIScrollView>(scrolling);
+    looks.add<UITableView>(scrolling);
 }

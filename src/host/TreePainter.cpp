@@ -47,15 +47,14 @@ bool needsClip(const UIView& view, double now) {
 
 // Opaque subviews (shown, untransformed, filling their frames with a solid colour) that
 // together cover the whole view: its own background would be painted over, so it is skipped.
-bool coveredBySubviews(const UIView& view, double now) {
+bool coveredBySubviews(const UIView& view, double now, const LookRegistry& looks) {
     const CGRect b = view.bounds();
     PixelRegion uncovered(static_cast<int>(std::ceil(b.width())),
                           static_cast<int>(std::ceil(b.height())));
     for (const auto& sub : view.subviews()) {
         const auto& colour = sub->backgroundColor();
-        const KindLook* look = lookForKind(sub->kind());
         if (sub->isHidden() || sub->alpha() < 1 || !colour || colour->alpha < 1 ||
-            (look && look->ownBackground) ||
+            looks.find(*sub).ownBackground ||
             !CATransform3DIsIdentity(sub->layer().presentationTransform(now))) {
             continue;
         }
@@ -104,7 +103,7 @@ void TreePainter::paint(Canvas& canvas, CGSize surface, double now, bool fieldOv
     const std::shared_ptr<UIWindow> bottom = windows.empty() ? nullptr : windows.front();
     const bool bottomIsOpaque =
         bottom && ((bottom->backgroundColor() && bottom->backgroundColor()->alpha >= 1) ||
-                   coveredBySubviews(*bottom, now));
+                   coveredBySubviews(*bottom, now, looks_));
     if (!bottomIsOpaque) {
         canvas.fillRect(CGRectMake(0, 0, surface.width, surface.height), UIColor::whiteColor());
     }
@@ -137,15 +136,13 @@ void TreePainter::paintView(PaintContext& ctx, UIView& view) {
 // The view in its own coordinates: background, look, subviews (clipped if need be), overlay.
 void TreePainter::paintContents(PaintContext& ctx, UIView& view) {
     Canvas& canvas = ctx.canvas;
-    const KindLook* look = lookForKind(view.kind());
+    const Look& look = looks_.find(view);
     const auto& colour = view.backgroundColor();
-    if ((!look || !look->ownBackground) && colour && colour->alpha > 0 &&
-        !coveredBySubviews(view, ctx.now)) {
+    if (!look.ownBackground && colour && colour->alpha > 0 &&
+        !coveredBySubviews(view, ctx.now, looks_)) {
         fillBackground(ctx, view);
     }
-    if (look && look->content) {
-        look->content(ctx, view);
-    }
+    look.content(ctx, view);
     if (!view.subviews().empty()) {
         const CanvasState state(canvas);
         if (needsClip(view, ctx.now)) {
@@ -154,9 +151,7 @@ void TreePainter::paintContents(PaintContext& ctx, UIView& view) {
         canvas.translate(-view.bounds().minX(), -view.bounds().minY());
         paintSubviews(ctx, view);
     }
-    if (look && look->overlay) {
-        look->overlay(ctx, view);
-    }
+    look.overlay(ctx, view);
     if (&view == ctx.focused) {
         drawFocusRing(ctx, view);
     }

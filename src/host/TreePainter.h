@@ -9,11 +9,13 @@ class UINavigationController;
 
 // Paints the application's windows on a canvas, bottom to top, the way they are at one media
 // time (white where they leave anything uncovered): every visible view with its layer's
-// presentation transform, its clip and the look of its kind; navigation pushes and pops slide
+// presentation transform, its clip and the look of its class; navigation pushes and pops slide
 // while they run, and their bars cross-fade the titles and buttons; the status bar lies over
 // the main window.
 class TreePainter {
   public:
+    explicit TreePainter(const LookRegistry& looks = standardLooks()) : looks_(looks) {}
+
     // `surface`: the canvas's extent in its current points. `fieldOverlayShown`: a live text
     // input covers the focused text field, so its text is not painted twice. `onlyTimeMoved`:
     // nothing but the clock changed since the last frame, so the pictures of animated views can
@@ -31,5 +33,6 @@ class TreePainter {
     void paintSlide(PaintContext& ctx, UINavigationController& nav, UIView& to);
     void paintBarCrossFade(PaintContext& ctx, UINavigationBar& bar);
 
+    const LookRegistry& looks_;
     LayerCache layers_;
 };

@@ -6,18 +6,23 @@
 #include <algorithm>
 #include <cmath>
 
-const KindLook* lookForKind(std::string_view kind) {
-    static const LookTable table = [] {
-        LookTable t;
-        addControlLooks(t);
-        addTableLooks(t);
-        addBarLooks(t);
-        addAlertLooks(t);
-        addPickerLooks(t);
-        return t;
+const LookRegistry& standardLooks() {
+    static const LookRegistry looks = [] {
+        LookRegistry made;
+        // Their background colour and subviews are all they show (a search bar's field and
+        // Cancel button are subviews).
+        const LookOf<UIView> backgroundOnly;
+        made.add<UIControl>(backgroundOnly);
+        made.add<UISearchBar>(backgroundOnly);
+        made.add<UIWindow>(backgroundOnly);
+        addControlLooks(made);
+        addTableLooks(made);
+        addBarLooks(made);
+        addAlertLooks(made);
+        addPickerLooks(made);
+        return made;
     }();
-    auto it = table.find(kind);
-    return it != table.end() ? &it->second : nullptr;
+    return looks;
 }
 
 UIColor rgb(int red, int green, int blue, int alpha) {

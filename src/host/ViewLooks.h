@@ -1,10 +1,10 @@
 #pragma once
 
 #include "host/Canvas.h"
+#include "host/LookRegistry.h"
 #include "platform/UIColor.h"
 #include "platform/views/UIView.h"
 
-#include <map>
 #include <optional>
 #include <string>
 
@@ -20,26 +20,15 @@ struct PaintContext {
     const UIView* focused = nullptr;
 };
 
-// How one kind of view draws itself, in its own coordinates. `content` runs under the
-// subviews, `overlay` above them; a look that draws its own background says so.
-struct KindLook {
-    using Step = void (*)(PaintContext&, UIView&);
-    Step content = nullptr;
-    Step overlay = nullptr;
-    bool ownBackground = false;
-};
+// The looks the hosts draw with, one for each of the platform's view classes.
+const LookRegistry& standardLooks();
 
-using LookTable = std::map<std::string, KindLook, std::less<>>;
-
-// The looks by UIView::kind(); a kind without one draws only its background colour.
-const KindLook* lookForKind(std::string_view kind);
-
-// Each file of looks adds its kinds.
-void addControlLooks(LookTable& table);
-void addTableLooks(LookTable& table);
-void addBarLooks(LookTable& table);
-void addAlertLooks(LookTable& table);
-void addPickerLooks(LookTable& table);
+// Each file of looks adds its classes'.
+void addControlLooks(LookRegistry& looks);
+void addTableLooks(LookRegistry& looks);
+void addBarLooks(LookRegistry& looks);
+void addAlertLooks(LookRegistry& looks);
+void addPickerLooks(LookRegistry& looks);
 
 // The status bar over the top of the main window, in the application's status bar style.
 void paintStatusBar(PaintContext& ctx, double width);
