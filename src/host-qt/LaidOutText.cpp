@@ -15,7 +15,7 @@ LaidOutText::LaidOutText(const QString& text, const QRawFont& font, double width
     layout_.setRawFont(font);
     layout_.setText(text);
     QTextOption option(alignment);
-    option.setWrapMode(oneLine ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(oneLine ? QTextOption::NoWrap : QTextOption::ManualWrap);
     layout_.setTextOption(option);
     layout_.setCacheEnabled(true);
     // Lines stacked as QStaticText stacks them.
@@ -40,6 +40,18 @@ double LaidOutText::naturalWidth() const {
         widest = std::max(widest, layout_.lineAt(i).naturalTextWidth());
     }
     return widest;
+}
+
+QStringList LaidOutText::lines() const {
+    QStringList texts;
+    const QString text = layout_.text();
+    for (int i = 0; i < layout_.lineCount(); ++i) {
+        const QTextLine line = layout_.lineAt(i);
+        QString shown = text.mid(line.textStart(), line.textLength());
+        shown.remove(QChar::LineSeparator);
+        texts.push_back(shown);
+    }
+    return texts;
 }
 
 void LaidOutText::draw(QPainter& painter, QPointF topLeft) const {

@@ -4,13 +4,15 @@
 #include <QRawFont>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
 
 // A text shaped and broken into lines once, in a system raw font, drawn as often as needed.
 class LaidOutText {
   public:
-    // One line (as long as the text) or lines wrapped to `width`, aligned within it.
+    // One line (as long as the text), or lines broken at the line separators (U+2028) the text
+    // holds, aligned within `width`.
     LaidOutText(const QString& text, const QRawFont& font, double width, bool oneLine,
                 Qt::Alignment alignment);
     LaidOutText(const LaidOutText&) = delete;
@@ -19,6 +21,8 @@ class LaidOutText {
     QSizeF size() const { return size_; }
     // The widest line's advance, without the trailing spaces.
     double naturalWidth() const;
+    // The lines' texts, as laid out.
+    QStringList lines() const;
     // In the painter's pen, top left at `topLeft`.
     void draw(QPainter& painter, QPointF topLeft) const;
 

@@ -2,6 +2,7 @@
 
 #include "host-qt/QtDrawing.h"
 #include "host-qt/SystemFonts.h"
+#include "host/TextLayout.h"
 
 #include <QFontMetricsF>
 #include <cmath>
@@ -11,6 +12,23 @@ Qt::Alignment toQtAlignment(NSTextAlignment alignment) {
     return alignment == NSTextAlignment::Center  ? Qt::AlignHCenter
            : alignment == NSTextAlignment::Right ? Qt::AlignRight
                                                  : Qt::AlignLeft;
+}
+
+// The text's lines as the shared rule wraps them in this font, each ended by a line separator,
+// which is where Qt then breaks them.
+QString wrapped(const QString& text, const QRawFont& font, double width) {
+    const QByteArray utf8 = text.toUtf8();
+    const auto measure = [&](std::string_view line) {
+        return LaidOutText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())),
+                           font, 0, true, Qt::AlignLeft)
+            .naturalWidth();
+    };
+    QStringList lines;
+    const std::string_view bytes(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    for (const std::string_view line : wrappedLines(bytes, width, measure)) {
+        lines.push_back(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    }
+    return lines.join(QChar::LineSeparator);
 }
 } // namespace
 
@@ -26,8 +44,8 @@ const LaidOutText& TextCache::layout(const QString& text, double size, bool bold
     if (it == entries_.end()) {
         const QRawFont& font = systemRawFont(size, bold);
         const Qt::Alignment align = toQtAlignment(alignment);
-        auto laid = std::make_unique<LaidOutText>(oneLine ? text.simplified() : text, font, width,
-                                                  oneLine, align);
+        auto laid = std::make_unique<LaidOutText>(
+            oneLine ? text.simplified() : wrapped(text, font, width), font, width, oneLine, align);
         // A line that clearly fits is shown whole; one that may not is cut by Qt's own eliding,
         // which needs Qt's engine for that size (rarely made: few texts are cut).
         if (oneLine && laid->naturalWidth() + 1 > width) {

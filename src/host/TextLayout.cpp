@@ -1,6 +1,7 @@
 #include "host/TextLayout.h"
 
 #include "platform/text/GraphemeBoundary.h"
+#include "platform/text/LineBreaks.h"
 #include "platform/text/Utf8.h"
 
 namespace {
@@ -59,56 +60,6 @@ LaidLine elided(const std::string& line, double width, const LineMeasure& measur
     return {shown, shownWidth};
 }
 
-// Greedy wrapping of one paragraph: as many words on a line as fit, a word too wide cut
-// between characters.
-void wrapParagraph(std::string_view paragraph, double width, const LineMeasure& measure,
-                   std::vector<LaidLine>& out) {
-    std::string line;
-    auto flush = [&] {
-        out.push_back({line, measure(line)});
-        line.clear();
-    };
-    std::size_t pos = 0;
-    bool any = false;
-    while (pos < paragraph.size()) {
-        while (pos < paragraph.size() && isSpace(paragraph[pos])) {
-            ++pos;
-        }
-        std::size_t end = pos;
-        while (end < paragraph.size() && !isSpace(paragraph[end])) {
-            ++end;
-        }
-        if (end == pos) {
-            break;
-        }
-        std::string_view word = paragraph.substr(pos, end - pos);
-        pos = end;
-        any = true;
-        const std::string joined =
-            line.empty() ? std::string(word) : line + " " + std::string(word);
-        if (measure(joined) <= width) {
-            line = joined;
-            continue;
-        }
-        if (!line.empty()) {
-            flush();
-        }
-        while (measure(word) > width) {
-            std::size_t cut = longestFitting(
-                word, [&](std::string_view start) { return measure(start) <= width; });
-            if (cut == 0) {
-                cut = characterEnds(word).front(); // one character wider than the width
-            }
-            line = std::string(word.substr(0, cut));
-            flush();
-            word.remove_prefix(cut);
-        }
-        line = std::string(word);
-    }
-    if (!line.empty() || !any) {
-        flush();
-    }
-}
 } // namespace
 
 std::string simplifiedText(std::string_view text) {
@@ -128,6 +79,52 @@ std::string simplifiedText(std::string_view text) {
     return out;
 }
 
+std::vector<std::string_view> wrappedLines(std::string_view text, double width,
+                                           const LineMeasure& measure) {
+    std::vector<std::string_view> lines;
+    const std::vector<LineBreak> breaks = lineBreaks(text);
+    std::size_t start = 0;
+    // The last break after `start` at which the line fits, while later ones are tried.
+    const LineBreak* fitting = nullptr;
+    for (std::size_t i = 0; i < breaks.size();) {
+        const LineBreak& at = breaks[i];
+        const std::string_view line = text.substr(start, at.lineEnd - start);
+        if (line.empty() || measure(line) <= width) {
+            ++i;
+            if (at.mandatory || at.next == text.size()) {
+                lines.push_back(line);
+                start = at.next;
+                fitting = nullptr;
+            } else {
+                fitting = &at;
+            }
+            continue;
+        }
+        if (fitting) {
+            // A line of nothing but the spaces it began with is left out.
+            if (fitting->lineEnd > start) {
+                lines.push_back(text.substr(start, fitting->lineEnd - start));
+            }
+            start = fitting->next;
+            fitting = nullptr;
+            continue;
+        }
+        // Wider than the width with no break in it (a long word): cut between characters.
+        std::size_t cut =
+            longestFitting(line, [&](std::string_view piece) { return measure(piece) <= width; });
+        if (cut == 0) {
+            cut = characterEnds(line).front(); // one character wider than the width
+        }
+        lines.push_back(line.substr(0, cut));
+        start += cut;
+    }
+    // A text that ends with a line break ends with an empty line.
+    if (breaks.empty() || breaks.back().mandatory) {
+        lines.emplace_back();
+    }
+    return lines;
+}
+
 LaidText layOutText(const TextRun& run, const LineMeasure& measure, double lineHeight) {
     LaidText laid;
     if (run.lines == 1) {
@@ -136,14 +133,8 @@ LaidText layOutText(const TextRun& run, const LineMeasure& measure, double lineH
         laid.lines.push_back(std::move(line));
         return laid;
     }
-    std::string_view rest = run.text;
-    while (true) {
-        const std::size_t breakAt = rest.find('\n');
-        wrapParagraph(rest.substr(0, breakAt), run.width, measure, laid.lines);
-        if (breakAt == std::string_view::npos) {
-            break;
-        }
-        rest.remove_prefix(breakAt + 1);
+    for (const std::string_view line : wrappedLines(run.text, run.width, measure)) {
+        laid.lines.push_back({std::string(line), measure(line)});
     }
     laid.size = {run.width, lineHeight * static_cast<double>(laid.lines.size())};
     return laid;

@@ -1,6 +1,6 @@
 // Texts laid out for a back end that sets single lines: one line elided at a character boundary,
-// or wrapped at spaces with over-long words cut, measured by a stand-in font where each code
-// point is 10 wide.
+// or wrapped where the line breaking rules allow with over-long words cut, measured by a
+// stand-in font where each code point is 10 wide.
 #include "host/TextLayout.h"
 #include "platform/text/Utf8.h"
 
@@ -53,6 +53,26 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"WrapsAtSpaces", "one two three", 80, 0, {"one two", "three"}},
         LayoutCase{"CutsALongWord", "abcdefghij", 35, 0, {"abc", "def", "ghi", "j"}},
         LayoutCase{"KeepsLineBreaks", "a\n\nb", 100, 0, {"a", "", "b"}},
+        LayoutCase{
+            "BreaksAfterAHyphen", "Salt-and-pepper steak", 90, 0, {"Salt-and-", "pepper", "steak"}},
+        LayoutCase{"KeepsPunctuationWithItsWord",
+                   "chili (with beans)!",
+                   70,
+                   0,
+                   {"chili", "(with", "beans)!"}},
+        LayoutCase{
+            "KeepsANumberWhole", "costs 1,000.50 today", 100, 0, {"costs", "1,000.50", "today"}},
+        LayoutCase{"BreaksBetweenIdeographsNotBeforeAStop",
+                   "\u5bff\u53f8\u3002\u5929\u3077\u3089",
+                   20,
+                   0,
+                   {"\u5bff", "\u53f8\u3002", "\u5929\u3077", "\u3089"}},
+        LayoutCase{"KeepsSpacesInsideALine", "a  b", 100, 0, {"a  b"}},
+        LayoutCase{"LeavesSpacesAtTheBreak", "one   two", 40, 0, {"one", "two"}},
+        LayoutCase{"KeepsLeadingSpaces", "  ab cd", 40, 0, {"  ab", "cd"}},
+        LayoutCase{
+            "BreaksAtEveryKindOfLineBreak", "a\r\nb\u2028c\rd", 100, 0, {"a", "b", "c", "d"}},
+        LayoutCase{"EndsWithAnEmptyLineAfterABreak", "a\n", 100, 0, {"a", ""}},
         LayoutCase{"EmptyWrapsToOneLine", "", 100, 2, {""}}),
     [](const auto& info) { return std::string(info.param.name); });
 

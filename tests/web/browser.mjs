@@ -62,6 +62,42 @@ export async function openPhonePage(browser, url, prepare = async () => {}) {
     return { page, console, errors, close: () => context.close() };
 }
 
+// A phone page in a browser of its own that puppeteer drives, as engines.mjs asks of every
+// engine; `close` closes the browser.
+export async function puppeteerTab(browser, close, url, { width, height, scale }) {
+    try {
+        const page = await browser.newPage();
+        await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: true, hasTouch: true });
+        const errors = [];
+        page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+        page.on('pageerror', (error) => errors.push(error.message));
+        const launched = () => page.waitForFunction(() => document.documentElement.dataset.launched === 'true',
+            { timeout: 30000 });
+        await page.goto(url, { waitUntil: 'load' });
+        await launched();
+        return {
+            evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+            tap: (x, y) => page.touchscreen.tap(x, y),
+            type: (text) => page.keyboard.type(text),
+            async reload() {
+                await page.reload({ waitUntil: 'load' });
+                await launched();
+            },
+            errors: async () => errors,
+            errorsFromLaunch: true,
+            close,
+        };
+    } catch (error) {
+        await close();
+        throw error;
+    }
+}
+
+export async function openChromium(url, viewport) {
+    const { browser, close } = await launchBrowser();
+    return puppeteerTab(browser, close, url, viewport);
+}
+
 // A test of one phone page of the site in the folder named first on the command line: serves
 // it from a server process of its own, opens the page (see openPhonePage for `prepare`) and runs
 // `body(tab, run)`, where `run` holds the site's folder, its server (see startServerProcess) and

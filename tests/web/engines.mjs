@@ -1,18 +1,21 @@
-// The page in every engine a phone may run it in, besides chromium's own tests: Gecko (Debian's
+// The page in each engine a phone may run it in: Blink (Debian's chromium), Gecko (Debian's
 // firefox-esr) and WebKit (Debian's WebKitWebDriver and MiniBrowser). One page load each: the
 // page launches and draws its first frame, takes a tap and text in its input overlay, prints the
-// screen as the native driver does after the same steps, then reloads with the site's server
-// process stopped and works from its service worker alone; no error is logged.
-//   node tests/web/engines.mjs SITE_DIR NATIVE_DRIVER ENGINE...   (ENGINE: firefox, webkit)
+// screen as the native driver does after the same steps, wraps the hosts' wrap table as the
+// window does, then reloads with the site's server process stopped and works from its service
+// worker alone; no error is logged.
+//   node tests/web/engines.mjs SITE_DIR NATIVE_DRIVER ENGINE...   (chromium, firefox, webkit)
 import { spawnSync } from 'node:child_process';
 import path from 'node:path';
+import { openChromium } from './browser.mjs';
 import { openFirefox } from './firefox.mjs';
 import { boxOf } from './phone.mjs';
 import { startServerProcess } from './server-process.mjs';
 import { openWebKit } from './webkit.mjs';
+import { wrapTableMismatches } from './wrap-table.mjs';
 
 const [site, nativeDriver] = process.argv.slice(2, 4).map((p) => path.resolve(p));
-const engines = { firefox: openFirefox, webkit: openWebKit };
+const engines = { chromium: openChromium, firefox: openFirefox, webkit: openWebKit };
 const phone = { width: 375, height: 667, scale: 2 };
 // What the person does on the page, as a driver script.
 const steps = 'tab Search\ntap "Search recipes"\ntype egg\n';
@@ -57,6 +60,10 @@ async function checkEngine(name, check) {
         check(`${name}: the screen prints as the native driver's after the same steps`,
             printed.status === 0 && printed.output === native.stderr.slice(native.stderr.indexOf('navigation:')),
             `${printed.status}:\n${printed.output}\nnative:\n${native.stderr}`);
+
+        const wrapped = await wrapTableMismatches(tab);
+        check(`${name}: the wrap table's texts break where the window breaks them`, wrapped.length === 0,
+            JSON.stringify(wrapped));
 
         const cached = await tab.evaluate(async () => {
             await navigator.serviceWorker.ready;
