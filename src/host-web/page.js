@@ -128,11 +128,6 @@ Module.postRun = [() => DishfolioPictures.whenSettled(() => {
     performance.mark('launched');
     document.documentElement.dataset.launched = 'true';
     // Every file of the site is kept by the service worker after the first visit: the page
-    // works with no network from then on. Its install fetches them all again, so it waits
-    // for the first screen rather than compete with the launch.
-    if ('serviceWorker' in navigator) {
-        navigator.serviceWorker.register('sw.js').catch((error) => {
-            console.warn(`Dishfolio works only while online here: ${error.message}`);
-        });
-    }
+    // works with no network from then on.
+    DishfolioUpdates.register();
 })];
