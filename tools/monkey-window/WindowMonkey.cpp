@@ -1,9 +1,11 @@
 #include "WindowMonkey.h"
 
 #include "../monkey/FieldModel.h"
+#include "../monkey/Gestures.h"
 #include "../monkey/Invariants.h"
 #include "../monkey/RandomText.h"
 #include "../monkey/ScreenSurvey.h"
+#include "../monkey/WeightedChoice.h"
 #include "platform/animation/CAMediaTiming.h"
 #include "platform/controllers/UINavigationController.h"
 #include "platform/driver/Keystrokes.h"
@@ -13,27 +15,12 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <cmath>
-#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// Above this a field's text is mostly cleared, so each event's cost stays bounded.
-constexpr std::size_t kLongText = 1500;
-
-std::string number(CGFloat value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6g", value);
-    return buffer;
-}
-
-std::string point(CGPoint p) {
-    return number(p.x) + " " + number(p.y);
-}
 
 // The keys of the text that a line edit takes as typed characters: each starts with a
 // printable character (controls, joiners and direction marks on their own are not typed).
@@ -47,11 +34,6 @@ std::vector<QString> printableKeys(const std::string& text) {
     }
     return keys;
 }
-
-struct Option {
-    unsigned weight;
-    std::function<void()> play;
-};
 
 } // namespace
 
@@ -78,29 +60,23 @@ void WindowMonkey::click(const UIView& view, const std::string& kind) {
     } else {
         oracle_.beforeTap(app_, at);
     }
-    note(kind, "click on " + nameOfView(view), "tap-at " + point(at));
+    note(kind, "click on " + nameOfView(view), "tap-at " + scriptPoint(at));
     input_.click(at);
 }
 
 void WindowMonkey::bringRow(UITableView& table) {
-    std::vector<NSIndexPath> paths;
-    for (long s = 0; s < table.numberOfSections(); ++s) {
-        for (long r = 0; r < table.numberOfRowsInSection(s) && paths.size() < 10'000; ++r) {
-            paths.push_back({s, r});
-        }
-    }
+    const std::vector<NSIndexPath> paths = indexPathsOf(table);
     if (paths.empty()) {
         return;
     }
     rowPath_ = random_.pick(paths);
     rowList_ = table.sharedAs<UITableView>();
-    const CGFloat off =
-        table.rectForRowAtIndexPath(rowPath_).center().y - table.bounds().center().y;
+    const CGFloat off = offsetFromMiddle(table, rowPath_);
     oracle_.beforeOther();
     note("row",
          "bring row " + std::to_string(rowPath_.section) + " " + std::to_string(rowPath_.row) +
              " of " + nameOfView(table) + " in",
-         "# touchpad scroll " + number(off));
+         "# touchpad scroll " + scriptNumber(off));
     input_.touchpadScroll(TouchInput::centreInWindow(table), off);
 }
 
@@ -217,11 +193,9 @@ void WindowMonkey::playOne() {
     const auto overlay = window_.textOverlay().lineEdit();
     const bool editing =
         survey.focusedField && window_.textOverlay().isShown() && overlay && overlay->isVisible();
-    std::vector<Option> options;
+    WeightedChoice<void> choice;
     const auto add = [&](bool possible, unsigned weight, std::function<void()> play) {
-        if (possible) {
-            options.push_back({weight, std::move(play)});
-        }
+        choice.add(possible, weight, std::move(play));
     };
     if (survey.alert && !survey.alert->buttons().empty()) {
         add(true, 90, [&] { click(*random_.pick(survey.alert->buttons()), "alert"); });
@@ -235,7 +209,8 @@ void WindowMonkey::playOne() {
     const auto dragFrom = [&](const std::string& kind, const UIView& view, CGPoint to) {
         const CGPoint from = TouchInput::centreInWindow(view);
         oracle_.beforeOther();
-        note(kind, kind + " " + nameOfView(view), "drag " + point(from) + " " + point(to));
+        note(kind, kind + " " + nameOfView(view),
+             "drag " + scriptPoint(from) + " " + scriptPoint(to));
         input_.drag(from, to, random_.percent(50));
     };
     add(!survey.rows.empty(), 8, [&] {
@@ -260,12 +235,7 @@ void WindowMonkey::playOne() {
     });
     add(!survey.buttons.empty(), 4, [&] {
         const auto& button = *random_.pick(survey.buttons);
-        const CGPoint c = TouchInput::centreInWindow(button);
-        const CGFloat reach = std::hypot(button.bounds().width(), button.bounds().height()) / 2 +
-                              UIWindow::kTouchSlop + random_.between(2, 60);
-        const double angle = random_.between(0, 6.283185307179586);
-        dragFrom("drag off", button,
-                 {c.x + reach * std::cos(angle), c.y + reach * std::sin(angle)});
+        dragFrom("drag off", button, pointOffControl(button, random_));
     });
     add(!survey.scrollableTables.empty() || !survey.wheels.empty(), 6, [&] {
         const bool onWheel =
@@ -277,7 +247,7 @@ void WindowMonkey::playOne() {
             static_cast<double>(1 + random_.below(3)) * (random_.percent(50) ? 1 : -1);
         const bool touchpad = random_.percent(30);
         oracle_.beforeOther();
-        note("wheel", "wheel over " + nameOfView(over), "# wheel " + number(notches));
+        note("wheel", "wheel over " + nameOfView(over), "# wheel " + scriptNumber(notches));
         input_.wheel(c, notches, touchpad);
     });
     if (editing) {
@@ -327,22 +297,11 @@ void WindowMonkey::playOne() {
     add(true, 4, [&] {
         const int ms = random_.percent(70) ? 16 : 300;
         oracle_.beforeOther();
-        note("frames", std::to_string(ms) + " ms of frames", "wait " + number(ms / 1000.0));
+        note("frames", std::to_string(ms) + " ms of frames", "wait " + scriptNumber(ms / 1000.0));
         letFramesRun(ms);
     });
 
-    unsigned total = 0;
-    for (const auto& option : options) {
-        total += option.weight;
-    }
-    auto roll = static_cast<unsigned>(random_.below(total));
-    for (const auto& option : options) {
-        if (roll < option.weight) {
-            option.play();
-            return;
-        }
-        roll -= option.weight;
-    }
+    choice.choose(random_);
 }
 
 std::optional<std::string> WindowMonkey::checkAfter() {

@@ -1,7 +1,9 @@
 #include "EventChooser.h"
 
+#include "Gestures.h"
 #include "RandomText.h"
 #include "ScreenSurvey.h"
+#include "WeightedChoice.h"
 #include "platform/animation/CAMediaTiming.h"
 #include "platform/controllers/UINavigationController.h"
 #include "platform/driver/TouchInput.h"
@@ -10,34 +12,18 @@
 #include "platform/text/Utf16Range.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <functional>
 #include <vector>
 
 namespace {
 
-// Above this a field's text is mostly erased rather than typed into, so the cost of each
-// keystroke (the text is copied at each one) stays bounded over a long run.
-constexpr std::size_t kLongText = 1500;
-
-std::string number(CGFloat value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.10g", value);
-    return buffer;
-}
-
-std::string point(CGPoint p) {
-    return number(p.x) + " " + number(p.y);
-}
-
 MonkeyEvent tapOn(const UIView& view, const std::string& kind = "tap") {
-    return {kind, nameOfView(view), "tap-at " + point(TouchInput::centreInWindow(view))};
+    return {kind, nameOfView(view), "tap-at " + scriptPoint(TouchInput::centreInWindow(view))};
 }
 
 MonkeyEvent dragBetween(const std::string& kind, const std::string& note, CGPoint from,
                         CGPoint to) {
-    return {kind, note, "drag " + point(from) + " " + point(to)};
+    return {kind, note, "drag " + scriptPoint(from) + " " + scriptPoint(to)};
 }
 
 // A leftward swipe across the row, as the driver's swipe-delete makes it.
@@ -72,18 +58,13 @@ MonkeyEvent cancelledTouch(const UIView& view, MonkeyRandom& random) {
                                           : CGPoint{from.x + random.between(-60, 60),
                                                     from.y + random.between(-60, 60)};
     return {"cancel", "cancelled touch on " + nameOfView(view),
-            "cancel-touch " + point(from) + " " + point(to)};
+            "cancel-touch " + scriptPoint(from) + " " + scriptPoint(to)};
 }
 
 // A drag from a control's centre to a point beyond its edge.
 MonkeyEvent dragOff(const UIControl& control, MonkeyRandom& random) {
-    const CGPoint from = TouchInput::centreInWindow(control);
-    const CGSize size = control.bounds().size;
-    const double angle = random.between(0, 6.283185307179586);
-    const CGFloat reach =
-        std::hypot(size.width, size.height) / 2 + UIWindow::kTouchSlop + random.between(2, 60);
-    return dragBetween("drag off", "drag off " + nameOfView(control), from,
-                       {from.x + reach * std::cos(angle), from.y + reach * std::sin(angle)});
+    return dragBetween("drag off", "drag off " + nameOfView(control),
+                       TouchInput::centreInWindow(control), pointOffControl(control, random));
 }
 
 // A turn of a wheel by a few rows, either way.
@@ -99,19 +80,12 @@ MonkeyEvent turn(const UIPickerWheel& wheel, MonkeyRandom& random) {
 // Any row of the list, far down or not: a drag that brings it to the middle, then a tap on it
 // where it then shows.
 MonkeyEvent anyRow(UITableView& table, MonkeyRandom& random) {
-    std::vector<NSIndexPath> paths;
-    for (long s = 0; s < table.numberOfSections(); ++s) {
-        for (long r = 0; r < table.numberOfRowsInSection(s) && paths.size() < 10'000; ++r) {
-            paths.push_back({s, r});
-        }
-    }
+    const std::vector<NSIndexPath> paths = indexPathsOf(table);
     if (paths.empty()) {
         return {"wait", "an empty list", "wait 0.25"};
     }
     const NSIndexPath path = random.pick(paths);
-    const CGRect row = table.rectForRowAtIndexPath(path);
-    const CGRect shown = table.bounds();
-    const CGFloat off = row.center().y - shown.center().y;
+    const CGFloat off = offsetFromMiddle(table, path);
     const CGFloat slop = off > 0 ? UIWindow::kTouchSlop + 2 : -UIWindow::kTouchSlop - 2;
     const CGPoint centre = TouchInput::centreInWindow(table);
     const CGFloat reach = std::clamp<CGFloat>(off + slop, -600, 600);
@@ -166,7 +140,7 @@ MonkeyEvent selection(const UITextField& field, MonkeyRandom& random) {
 MonkeyEvent anywhere(const ScreenSurvey& survey, MonkeyRandom& random) {
     const CGPoint p{random.between(0, survey.windowSize.width),
                     random.between(0, survey.windowSize.height)};
-    return {"tap", "anywhere", "tap-at " + point(p)};
+    return {"tap", "anywhere", "tap-at " + scriptPoint(p)};
 }
 
 MonkeyEvent answerAlert(const UIAlertView& alert, MonkeyRandom& random) {
@@ -178,12 +152,6 @@ MonkeyEvent answerAlert(const UIAlertView& alert, MonkeyRandom& random) {
             "alert " + quotedText(button->currentTitle().value_or(""))};
 }
 
-// A weighted choice among the actions that are possible now.
-struct Option {
-    unsigned weight;
-    std::function<MonkeyEvent()> make;
-};
-
 } // namespace
 
 MonkeyEvent chooseEvent(UIApplication& app, MonkeyRandom& random) {
@@ -192,11 +160,9 @@ MonkeyEvent chooseEvent(UIApplication& app, MonkeyRandom& random) {
     if (survey.alert && random.percent(90)) {
         return answerAlert(*survey.alert, random);
     }
-    std::vector<Option> options;
+    WeightedChoice<MonkeyEvent> choice;
     const auto add = [&](bool possible, unsigned weight, std::function<MonkeyEvent()> make) {
-        if (possible) {
-            options.push_back({weight, std::move(make)});
-        }
+        choice.add(possible, weight, std::move(make));
     };
     add(!survey.tappable.empty(), 40, [&] { return tapOn(*random.pick(survey.tappable)); });
     add(!survey.deleteButtons.empty(), 60,
@@ -241,16 +207,5 @@ MonkeyEvent chooseEvent(UIApplication& app, MonkeyRandom& random) {
     });
     add(true, 2, [&] { return anywhere(survey, random); });
 
-    unsigned total = 0;
-    for (const auto& option : options) {
-        total += option.weight;
-    }
-    auto roll = static_cast<unsigned>(random.below(total));
-    for (const auto& option : options) {
-        if (roll < option.weight) {
-            return option.make();
-        }
-        roll -= option.weight;
-    }
-    return options.back().make();
+    return choice.choose(random);
 }
