@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <utility>
@@ -94,7 +95,7 @@ bool WindowMonkey::clickBroughtRow() {
 void WindowMonkey::typeText() {
     const auto field = app_.keyboardField();
     FieldState next = stateOf(*field);
-    const auto keys = printableKeys(randomText(random_));
+    const auto keys = printableKeys(textFor(*field, random_));
     std::string typed;
     for (const auto& key : keys) {
         typed += key.toStdString();
@@ -109,10 +110,26 @@ void WindowMonkey::typeText() {
     }
 }
 
+// A new search text: Ctrl+A, then a piece of the catalogue typed over the selection.
+void WindowMonkey::searchFor() {
+    const auto field = app_.keyboardField();
+    std::string typed;
+    const auto keys = printableKeys(pieceOfTheCatalogue(random_));
+    for (const auto& key : keys) {
+        typed += key.toStdString();
+    }
+    oracle_.beforeEdit(app_, afterTyping(afterSelect(stateOf(*field), 0, 0, true), typed));
+    note("search", "a new search text in " + nameOfView(*field), "type " + quotedText(typed));
+    input_.key(Qt::Key_A, Qt::ControlModifier);
+    for (const auto& key : keys) {
+        input_.type(key);
+    }
+}
+
 void WindowMonkey::paste() {
     const auto field = app_.keyboardField();
     std::string text;
-    for (const auto& key : printableKeys(randomText(random_))) {
+    for (const auto& key : printableKeys(textFor(*field, random_))) {
         text += key.toStdString();
     }
     // Pasting nothing over a selection still takes the selection away, as a line edit does.
@@ -181,6 +198,35 @@ void WindowMonkey::keystroke() {
     input_.key(key, modifiers);
 }
 
+// Escape, Tab, Shift+Tab, Return or an arrow, to whatever has the keyboard: a field, a
+// slider, or the window itself.
+void WindowMonkey::systemKey() {
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    static const std::vector<Key> keys = {
+        {Qt::Key_Escape, Qt::NoModifier, "escape"},
+        {Qt::Key_Tab, Qt::NoModifier, "tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "shift-tab"},
+        {Qt::Key_Return, Qt::NoModifier, "return"},
+        {Qt::Key_Left, Qt::NoModifier, "left"},
+        {Qt::Key_Right, Qt::NoModifier, "right"},
+        {Qt::Key_Up, Qt::NoModifier, "up"},
+        {Qt::Key_Down, Qt::NoModifier, "down"},
+    };
+    const Key& key = random_.pick(keys);
+    // In a field the arrows move the caret, which the line edit agreeing with it checks.
+    if (key.key == Qt::Key_Return) {
+        oracle_.beforeReturn(app_);
+    } else {
+        oracle_.beforeOther();
+    }
+    note("key", std::string("key ") + key.name, std::string("key ") + key.name);
+    input_.key(key.key, key.modifiers);
+}
+
 void WindowMonkey::playOne() {
     // The screen is looked at, and a tap's target worked out, at the time the event is sent:
     // a row sliding open or a list coasting has moved on since the last frame.
@@ -208,7 +254,12 @@ void WindowMonkey::playOne() {
         [&] { click(*random_.pick(survey.tabButtons), "tab"); });
     const auto dragFrom = [&](const std::string& kind, const UIView& view, CGPoint to) {
         const CGPoint from = TouchInput::centreInWindow(view);
-        oracle_.beforeOther();
+        // A drag that stays within the touch slop is a tap where it began.
+        if (std::hypot(to.x - from.x, to.y - from.y) <= UIWindow::kTouchSlop) {
+            oracle_.beforeTap(app_, from);
+        } else {
+            oracle_.beforeOther();
+        }
         note(kind, kind + " " + nameOfView(view),
              "drag " + scriptPoint(from) + " " + scriptPoint(to));
         input_.drag(from, to, random_.percent(50));
@@ -255,9 +306,10 @@ void WindowMonkey::playOne() {
         add(true, longText ? 2 : 20, [&] { typeText(); });
         add(true, longText ? 30 : 10, [&] { keystroke(); });
         add(!longText, 5, [&] { paste(); });
+        add(isSearchField(*survey.focusedField), 12, [&] { searchFor(); });
         add(!longText, 4, [&] { compose(); });
         add(true, 3, [&] {
-            oracle_.beforeOther();
+            oracle_.beforeReturn(app_);
             note("key", "return", "return");
             input_.key(Qt::Key_Return);
         });
@@ -286,6 +338,17 @@ void WindowMonkey::playOne() {
             input_.drag(from, to, false);
         });
     }
+    add(true, 4, [&] { systemKey(); });
+    add(true, 2, [&] {
+        const CGFloat y = random_.between(0, survey.windowSize.height);
+        const CGPoint from{random_.between(0, 4), y};
+        const CGPoint to{from.x + random_.between(40, survey.windowSize.width * 0.8),
+                         y + random_.between(-20, 20)};
+        oracle_.beforeOther();
+        note("edge swipe", "from the left edge",
+             "drag " + scriptPoint(from) + " " + scriptPoint(to));
+        input_.drag(from, to, random_.percent(50));
+    });
     add(true, 2, [&] {
         const int width = 200 + static_cast<int>(random_.below(700));
         const int height = 300 + static_cast<int>(random_.below(900));

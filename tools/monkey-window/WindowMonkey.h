@@ -36,8 +36,10 @@ class WindowMonkey {
     void bringRow(UITableView& table);
     bool clickBroughtRow();
     void keystroke();
+    void systemKey();
     void typeText();
     void paste();
+    void searchFor();
     void compose();
     std::optional<std::string> checkAfter();
     void note(const std::string& kind, const std::string& what, const std::string& line);

@@ -10,6 +10,7 @@
 #include "platform/driver/ViewDescription.h"
 #include "platform/text/QuotedText.h"
 #include "platform/text/Utf16Range.h"
+#include "platform/views/UISearchBar.h"
 
 #include <algorithm>
 #include <functional>
@@ -107,12 +108,30 @@ MonkeyEvent anyRow(UITableView& table, MonkeyRandom& random) {
     return bring;
 }
 
-MonkeyEvent typing(const UITextField& field, MonkeyRandom& random) {
+MonkeyEvent typing(UITextField& field, MonkeyRandom& random) {
     if (field.text().size() > kLongText && random.percent(80)) {
         return {"delete", "erase in " + nameOfView(field),
                 "delete " + std::to_string(kLongText / 2)};
     }
-    return {"type", "type into " + nameOfView(field), "type " + quotedText(randomText(random))};
+    return {"type", "type into " + nameOfView(field), "type " + quotedText(textFor(field, random))};
+}
+
+// A new search text: the field's text selected, then a piece of the catalogue typed over it,
+// and in an ingredient's entry the return key that hands it over.
+MonkeyEvent searchFor(UITextField& field, MonkeyRandom& random) {
+    MonkeyEvent select{"search", "a new search text in " + nameOfView(field), "select all"};
+    const std::string text = pieceOfTheCatalogue(random);
+    const bool entry = !enclosingView<UISearchBar>(&field);
+    select.then = [text, entry](UIApplication&) -> std::optional<MonkeyEvent> {
+        MonkeyEvent typed{"type", "", "type " + quotedText(text)};
+        if (entry) {
+            typed.then = [](UIApplication&) -> std::optional<MonkeyEvent> {
+                return MonkeyEvent{"return", "", "return"};
+            };
+        }
+        return typed;
+    };
+    return select;
 }
 
 // Characters as the driver counts them, a few past the end now and then.
@@ -135,6 +154,22 @@ MonkeyEvent selection(const UITextField& field, MonkeyRandom& random) {
     return {"select", "",
             "select " + std::to_string(somePosition(field, random)) + " " +
                 std::to_string(random.below(12))};
+}
+
+// A key that is not text, as the window's keyboard presses it.
+MonkeyEvent key(MonkeyRandom& random) {
+    static const std::vector<std::string> keys = {"escape", "tab",   "shift-tab", "return",
+                                                  "left",   "right", "up",        "down"};
+    return {"key", "", "key " + random.pick(keys)};
+}
+
+// A drag from the window's left edge inwards, as a swipe back starts.
+MonkeyEvent edgeSwipe(const ScreenSurvey& survey, MonkeyRandom& random) {
+    const CGFloat y = random.between(0, survey.windowSize.height);
+    const CGPoint from{random.between(0, 4), y};
+    return dragBetween(
+        "edge swipe", "from the left edge", from,
+        {from.x + random.between(40, survey.windowSize.width * 0.8), y + random.between(-20, 20)});
 }
 
 MonkeyEvent anywhere(const ScreenSurvey& survey, MonkeyRandom& random) {
@@ -200,12 +235,16 @@ MonkeyEvent chooseEvent(UIApplication& app, MonkeyRandom& random) {
                            "delete " + std::to_string(std::min(units, 100'000L))};
     });
     add(editing, 6, [] { return MonkeyEvent{"return", "", "return"}; });
+    add(editing && isSearchField(*survey.focusedField), 15,
+        [&] { return searchFor(*survey.focusedField, random); });
     add(editing, 5, [&] { return caretMove(*survey.focusedField, random); });
     add(editing, 4, [&] { return selection(*survey.focusedField, random); });
     add(true, 3, [&] {
         return MonkeyEvent{"wait", "", random.percent(50) ? "wait 0.25" : "wait 1"};
     });
     add(true, 2, [&] { return anywhere(survey, random); });
+    add(true, 4, [&] { return key(random); });
+    add(true, 2, [&] { return edgeSwipe(survey, random); });
 
     return choice.choose(random);
 }

@@ -22,6 +22,7 @@ struct MonkeyEvent {
 // switches, swipes on rows and taps on their Delete buttons, any row of a list (scrolled to
 // first, so rows far down are picked as often as the first), typing into the focused field,
 // caret moves and selections in it, backspace, return, slider drags, turns of a date picker's
-// wheels, scrolls, back, alert buttons, waits, and while a push or pop slides, single frames
-// of it. Touches are given as points, so the line does exactly what was chosen.
+// wheels, scrolls, back, alert buttons, waits, keys that are not text (Escape, Tab, Shift+Tab,
+// Return, arrows), drags from the left edge, and while a push or pop slides, single frames of
+// it. Touches are given as points, so the line does exactly what was chosen.
 MonkeyEvent chooseEvent(UIApplication& app, MonkeyRandom& random);

@@ -1,7 +1,10 @@
 #include "Oracle.h"
 
+#include "ScreenCheck.h"
+#include "ShownRows.h"
 #include "TopScreen.h"
 #include "cart/ShoppingCartViewController.h"
+#include "dishfolios/AddMealFromDishfolioViewController.h"
 #include "dishfolios/ChooseDishfolioViewController.h"
 #include "dishfolios/DishfolioViewController.h"
 #include "dishfolios/MealChoiceDishfolioViewController.h"
@@ -16,15 +19,21 @@
 #include "platform/text/CalendarDay.h"
 #include "platform/text/QuotedText.h"
 #include "platform/views/UIControl.h"
+#include "platform/views/UISearchBar.h"
 #include "platform/views/UITableView.h"
 #include "recipe/RecipeIngredientCell.h"
 #include "recipe/RecipeViewController.h"
+#include "search/AddIngredientCell.h"
+#include "search/IngredientCell.h"
+#include "search/SearchResultsViewController.h"
+#include "search/SearchViewController.h"
 #include "week/DayViewController.h"
 #include "week/MealViewController.h"
 #include "week/WeekViewController.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -113,6 +122,38 @@ void Oracle::beforeEdit(UIApplication& app, const FieldState& next) {
     }
 }
 
+void Oracle::beforeReturn(UIApplication& app) {
+    beforeOther();
+    effect_ = effectOfIngredientEntry(app);
+}
+
+// Return in the add-ingredient row's entry appends what the keys made of it to the criteria.
+Oracle::Effect Oracle::effectOfIngredientEntry(UIApplication& app) {
+    const auto field = app.keyboardField();
+    if (!field || !enclosingView<AddIngredientCell>(field.get()) ||
+        !controllerOf<SearchViewController>(field.get())) {
+        return nullptr;
+    }
+    const std::string text = entryField_.lock() == field ? entryText_ : field->text();
+    entryText_.clear();
+    return [text](ShadowModel& m) { m.search.ingredients.push_back(text); };
+}
+
+const Recipe* Oracle::recipeOfRow(UITableView& table, long row) const {
+    std::shared_ptr<UIViewController> screen = controllerOf<SearchResultsViewController>(&table);
+    if (!screen) {
+        screen = controllerOf<DishfolioViewController>(&table);
+    }
+    if (!screen) {
+        screen = controllerOf<MealChoiceDishfolioViewController>(&table);
+    }
+    const auto* page = screen ? pages_.pageOf(screen.get()) : nullptr;
+    if (!page || !isIndex(page->recipes, row)) {
+        return nullptr;
+    }
+    return page->recipes[static_cast<std::size_t>(row)];
+}
+
 void Oracle::before(UIApplication& app, const std::string& line) {
     beforeOther();
     const auto parsed = parseScriptLine(line);
@@ -120,8 +161,12 @@ void Oracle::before(UIApplication& app, const std::string& line) {
     if (!command) {
         return;
     }
+    const auto* key = std::get_if<KeyCommand>(command);
     if (const auto* tap = std::get_if<TapAtCommand>(command)) {
         effect_ = effectOfTap(app, tap->point);
+    } else if (std::holds_alternative<ReturnCommand>(*command) ||
+               (key && key->key == UIKey::Return)) {
+        beforeReturn(app);
     } else {
         expectField(app, *command);
     }
@@ -216,7 +261,11 @@ Oracle::Effect Oracle::effectOfTap(UIApplication& app, CGPoint point) {
             return [row](ShadowModel& m) { eraseAt(m.collections, row); };
         }
         if (auto editor = std::dynamic_pointer_cast<DishfolioViewController>(source)) {
-            const Dishfolio* shown = editor->dishfolio().get();
+            const auto* page = pages_.pageOf(editor.get());
+            if (!page) {
+                return nullptr;
+            }
+            const Dishfolio* shown = page->collection;
             return [row, shown](ShadowModel& m) {
                 if (const auto i = m.indexOf(shown)) {
                     eraseAt(m.collections[*i].recipes, row);
@@ -227,10 +276,14 @@ Oracle::Effect Oracle::effectOfTap(UIApplication& app, CGPoint point) {
     }
     if (auto* ingredient = dynamic_cast<RecipeIngredientCell*>(cell);
         ingredient && control && control == ingredient->cartButton().get()) {
-        if (!ingredient->ingredient() || !ingredient->amount()) {
+        // The entry is the ingredient the row stands for on the recipe the page was opened on.
+        const auto screen = controllerOf<RecipeViewController>(cell);
+        const auto* page = screen ? pages_.pageOf(screen.get()) : nullptr;
+        if (!page || !page->recipe || !isIndex(page->recipe->ingredients(), row)) {
             return nullptr;
         }
-        const CartEntry entry{*ingredient->ingredient(), *ingredient->amount()};
+        const auto& shown = page->recipe->ingredients()[static_cast<std::size_t>(row)];
+        const CartEntry entry{shown.name, shown.amount};
         return [entry](ShadowModel& m) {
             if (std::find(m.cart.begin(), m.cart.end(), entry) != m.cart.end()) {
                 std::erase(m.cart, entry);
@@ -238,6 +291,11 @@ Oracle::Effect Oracle::effectOfTap(UIApplication& app, CGPoint point) {
                 m.cart.push_back(entry);
             }
         };
+    }
+    if (auto* criterion = dynamic_cast<IngredientCell*>(cell);
+        criterion && control && control == criterion->deleteIngredientButton().get() && path &&
+        path->section == 1) {
+        return [row](ShadowModel& m) { eraseAt(m.search.ingredients, row); };
     }
     if (auto tile = controllerOf<MealViewController>(hit.get()); tile && control) {
         const auto slot = slotOf(*tile);
@@ -256,7 +314,12 @@ Oracle::Effect Oracle::effectOfTap(UIApplication& app, CGPoint point) {
             return [](ShadowModel& m) { m.slots.fill(nullptr); };
         }
         if (label == "Add" && std::dynamic_pointer_cast<MyDishfoliosViewController>(top)) {
+            pages_.expectOpening(ExpectedPage::listing(ExpectedPage::Kind::Collection, nullptr));
             return [](ShadowModel& m) { m.collections.push_back({nullptr, "", {}}); };
+        }
+        if (label == "Search" && std::dynamic_pointer_cast<SearchViewController>(top)) {
+            pages_.expectOpening(
+                ExpectedPage::results(referenceResults(model_.catalogue, model_.search)));
         }
         return nullptr;
     }
@@ -266,6 +329,25 @@ Oracle::Effect Oracle::effectOfTap(UIApplication& app, CGPoint point) {
         return nullptr;
     }
     auto source = table->dataSource();
+    const auto listing = std::dynamic_pointer_cast<MyDishfoliosViewController>(source)
+                             ? std::optional(ExpectedPage::Kind::Collection)
+                         : std::dynamic_pointer_cast<AddMealFromDishfolioViewController>(source)
+                             ? std::optional(ExpectedPage::Kind::MealChoice)
+                             : std::nullopt;
+    if (listing && isIndex(model_.collections, row)) {
+        pages_.expectOpening(ExpectedPage::listing(
+            *listing, model_.collections[static_cast<std::size_t>(row)].identity));
+        return nullptr;
+    }
+    if (std::dynamic_pointer_cast<SearchResultsViewController>(source) ||
+        std::dynamic_pointer_cast<DishfolioViewController>(source)) {
+        if (const Recipe* recipe = recipeOfRow(*table, row)) {
+            const bool inCollection =
+                !std::dynamic_pointer_cast<SearchResultsViewController>(source);
+            pages_.expectOpening(ExpectedPage::ofRecipe(recipe, inCollection));
+        }
+        return nullptr;
+    }
     if (std::dynamic_pointer_cast<ChooseDishfolioViewController>(source)) {
         auto nav = controllerOf<UINavigationController>(table);
         if (!nav) {
@@ -292,7 +374,12 @@ Oracle::Effect Oracle::effectOfTap(UIApplication& app, CGPoint point) {
     if (auto options = std::dynamic_pointer_cast<FormOptionsViewController>(source)) {
         const FormObject* form = options->form().get();
         const std::string key = options->key();
-        const std::string option = cell->textLabel()->text().value_or("");
+        static const char* const windows[] = {"9:00 AM - 12:00 PM", "12:00 PM - 4:00 PM",
+                                              "4:00 PM - 7:00 PM"};
+        if (row >= static_cast<long>(std::size(windows))) {
+            return nullptr;
+        }
+        const std::string option = windows[row];
         return [form, key, option](ShadowModel& m) {
             if (m.order && m.order->identity == form) {
                 m.order->values[key] = option;
@@ -305,10 +392,11 @@ Oracle::Effect Oracle::effectOfTap(UIApplication& app, CGPoint point) {
         shuffleEventsLeft_ = 4;
         return nullptr;
     }
-    if (auto choice = std::dynamic_pointer_cast<MealChoiceDishfolioViewController>(source);
-        choice && choice->dishfolio() && choosingSlot_ &&
-        isIndex(choice->dishfolio()->recipes(), row)) {
-        const Recipe* chosen = choice->dishfolio()->recipes()[static_cast<std::size_t>(row)].get();
+    if (std::dynamic_pointer_cast<MealChoiceDishfolioViewController>(source) && choosingSlot_) {
+        const Recipe* chosen = recipeOfRow(*table, row);
+        if (!chosen) {
+            return nullptr;
+        }
         const std::size_t slot = *choosingSlot_;
         return [slot, chosen](ShadowModel& m) { m.slots[slot] = chosen; };
     }
@@ -327,6 +415,15 @@ Oracle::Effect Oracle::effectOfEditing(UIApplication& app,
                 m.order->values[key] = text;
             }
         };
+    }
+    if (enclosingView<AddIngredientCell>(field.get())) {
+        entryField_ = field;
+        entryText_ = text;
+        return nullptr;
+    }
+    if (enclosingView<UISearchBar>(field.get()) &&
+        controllerOf<SearchViewController>(field.get())) {
+        return [text](ShadowModel& m) { m.search.keywords = text; };
     }
     std::shared_ptr<DishfolioViewController> editor;
     for (const auto& screen : stackedScreens(app)) {
@@ -444,6 +541,44 @@ std::optional<std::string> Oracle::after(UIApplication& app) {
         return "the data is not what the event meant: " + *difference;
     }
     // New collections are known by identity from now on.
+    SearchCriteriaModel search = std::move(model_.search);
     model_ = actual;
+    model_.search = std::move(search);
+    followCookingTime(app);
+    if (auto wrong = pages_.adopt(app, model_)) {
+        return "the screen is not what the event meant: " + *wrong;
+    }
+    if (auto wrong = screenDifference(app, {model_, pages_, model_.search, cookingTimeMoved_})) {
+        return "the screen does not show the model: " + *wrong;
+    }
     return std::nullopt;
+}
+
+// The cooking time follows the slider whenever it moves: its greatest value is any length of
+// time, else the whole minutes it shows.
+void Oracle::followCookingTime(UIApplication& app) {
+    auto* criteria = dynamic_cast<SearchViewController*>(topScreen(app).get());
+    if (!criteria || !criteria->tableView()) {
+        return;
+    }
+    for (const auto& row : shownRows(*criteria->tableView())) {
+        for (const auto& [control, description] : row.controls) {
+            auto slider = std::dynamic_pointer_cast<UISlider>(control);
+            if (!slider || row.path.section != 0) {
+                continue;
+            }
+            if (timeSlider_.lock() != slider) {
+                timeSlider_ = slider;
+                timeValue_ = slider->value();
+            }
+            if (slider->value() != timeValue_) {
+                timeValue_ = slider->value();
+                cookingTimeMoved_ = true;
+                model_.search.maxCookingTime =
+                    timeValue_ == slider->maximumValue()
+                        ? 0
+                        : static_cast<std::int64_t>(std::trunc(timeValue_));
+            }
+        }
+    }
 }

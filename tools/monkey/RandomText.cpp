@@ -1,5 +1,11 @@
 #include "RandomText.h"
 
+#include "model/Stores.h"
+#include "platform/views/UISearchBar.h"
+#include "search/AddIngredientCell.h"
+
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 namespace {
@@ -64,4 +70,43 @@ std::string randomText(MonkeyRandom& random) {
         }
     }
     return text;
+}
+
+std::string pieceOfTheCatalogue(MonkeyRandom& random) {
+    const auto& recipes = allRecipes();
+    if (recipes.empty() || !recipes[random.below(recipes.size())]) {
+        return randomText(random);
+    }
+    const Recipe& recipe = *recipes[random.below(recipes.size())];
+    const auto& ingredients = recipe.ingredients();
+    std::string text = ingredients.empty() || random.percent(25)
+                           ? recipe.name()
+                           : ingredients[random.below(ingredients.size())].name;
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; });
+    if (ascii && !text.empty() && random.percent(50)) {
+        const std::size_t from = random.below(text.size());
+        text = text.substr(from, 1 + random.below(text.size() - from));
+    }
+    for (char& c : text) {
+        if (random.percent(10)) {
+            const auto u = static_cast<unsigned char>(c);
+            c = static_cast<char>(std::isupper(u) ? std::tolower(u) : std::toupper(u));
+        }
+    }
+    return text;
+}
+
+bool isSearchField(UITextField& field) {
+    return enclosingView<UISearchBar>(&field) || enclosingView<AddIngredientCell>(&field);
+}
+
+std::string textFor(UITextField& field, MonkeyRandom& random) {
+    if (enclosingView<AddIngredientCell>(&field) && field.text().empty() && random.percent(80)) {
+        return pieceOfTheCatalogue(random);
+    }
+    if (enclosingView<UISearchBar>(&field) && random.percent(50)) {
+        return pieceOfTheCatalogue(random);
+    }
+    return randomText(random);
 }

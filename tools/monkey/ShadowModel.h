@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReferenceMatching.h"
 #include "model/CartEntry.h"
 #include "platform/forms/KeyValueCoding.h"
 
@@ -15,8 +16,9 @@ class Recipe;
 class UIApplication;
 
 // The user's data as plain values: the catalogue, the collections with their names and
-// recipes, the week's 21 meal slots (day × meal), the cart, and the order form while one is
-// open (every value by its key). Recipes, collections and forms are told apart by identity.
+// recipes, the week's 21 meal slots (day × meal), the cart, the order form while one is open
+// (every value by its key) and the search criteria. Recipes, collections and forms are told apart
+// by identity.
 struct ShadowModel {
     struct Collection {
         const Dishfolio* identity = nullptr;
@@ -35,6 +37,9 @@ struct ShadowModel {
     std::array<const Recipe*, kSlots> slots{};
     std::vector<CartEntry> cart;
     std::optional<Order> order;
+    // The search being composed on the criteria screen: no store holds it, so it is only
+    // the monkey's, carried from check to check.
+    SearchCriteriaModel search;
 
     // What the stores and the open order form hold now.
     static ShadowModel ofStores(const UIApplication& app);
