@@ -2,7 +2,6 @@
 #include "support/CommaLocale.h"
 
 #include <QImage>
-#include <QStringList>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -77,15 +76,6 @@ TEST_F(WindowScriptRun, EndsWithTheDriversStatus) {
     EXPECT_FALSE(fs::exists(dir_ / "never.png"));
     EXPECT_EQ(runScript(dir_, "frobnicate\n"), 2);
     EXPECT_EQ(runScript(dir_, "screenshot /no/such/folder/shot.png\n"), 1);
-}
-
-TEST(WindowScriptArguments, FindTheScriptOrSayWhatIsMissing) {
-    std::string whyNot;
-    EXPECT_EQ(WindowScript::scriptPath({"dishfolio"}, whyNot), std::nullopt);
-    EXPECT_TRUE(whyNot.empty());
-    EXPECT_EQ(WindowScript::scriptPath({"dishfolio", "--script", "a b.txt"}, whyNot), "a b.txt");
-    EXPECT_EQ(WindowScript::scriptPath({"dishfolio", "--script"}, whyNot), std::nullopt);
-    EXPECT_NE(whyNot.find("--script needs a file"), std::string::npos);
 }
 
 } // namespace

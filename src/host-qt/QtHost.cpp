@@ -2,6 +2,7 @@
 
 #include "host-qt/Accessibility.h"
 #include "host-qt/AppIcon.h"
+#include "host-qt/CommandLine.h"
 #include "host-qt/DisplayCheck.h"
 #include "host-qt/FirstFlush.h"
 #include "host-qt/QtDrawing.h"
@@ -9,6 +10,7 @@
 #include "platform/graphics/IconKit.h"
 
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -60,7 +62,8 @@ struct StartupMessages {
 
 } // namespace
 
-QtHost::QtHost(int argc, char** argv) : argc_(argc) {
+QtHost::QtHost(int argc, char** argv, std::optional<std::string> script)
+    : argc_(argc), script_(std::move(script)) {
     started_.start();
     StartupMessages::previous = qInstallMessageHandler(StartupMessages::handler);
     qt_ = std::make_unique<QApplication>(argc_, argv);
@@ -99,18 +102,14 @@ int QtHost::run(UIApplication&) {
         phone.setFirstFrameHandler(
             [this] { reportFirstFrameAndExitOnceFlushed("dishfolio", started_); });
     }
-    std::string whyNot;
     std::unique_ptr<WindowScript> script;
-    if (auto path = WindowScript::scriptPath(QCoreApplication::arguments(), whyNot)) {
-        auto file = std::make_unique<std::ifstream>(*path, std::ios::binary);
+    if (script_) {
+        auto file = std::make_unique<std::ifstream>(*script_, std::ios::binary);
         if (!*file) {
-            std::fprintf(stderr, "dishfolio: cannot read the script %s\n", path->c_str());
+            std::fprintf(stderr, "dishfolio: cannot read the script %s\n", script_->c_str());
             return 1;
         }
         script = std::make_unique<WindowScript>(phone, std::move(file));
-    } else if (!whyNot.empty()) {
-        std::fprintf(stderr, "%s\n", whyNot.c_str());
-        return 1;
     }
     phone.show();
     if (script) {
@@ -121,11 +120,23 @@ int QtHost::run(UIApplication&) {
 
 namespace {
 std::unique_ptr<ApplicationHost> makeApplicationHost(int argc, char** argv, std::string& whyNot) {
-    if (auto reason = missingDisplayReason(processEnvironment())) {
+    CommandLine line =
+        readCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    switch (line.action) {
+    case CommandLine::Action::PrintAndExit:
+        std::fputs(line.message.c_str(), stdout);
+        std::exit(0);
+    case CommandLine::Action::Refuse:
+        std::fprintf(stderr, "%s\n", line.message.c_str());
+        std::exit(CommandLine::kUsageError);
+    case CommandLine::Action::Run:
+        break;
+    }
+    if (auto reason = missingDisplayReason(processEnvironment()); reason && !line.choosesPlatform) {
         whyNot = *reason;
         return nullptr;
     }
-    return std::make_unique<QtHost>(argc, argv);
+    return std::make_unique<QtHost>(argc, argv, std::move(line.script));
 }
 
 const ApplicationHostRegistration hostRegistration(makeApplicationHost);

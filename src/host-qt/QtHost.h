@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The Qt application and its phone window. Made before the launch, so that the screen's scale is
@@ -17,7 +18,8 @@ class QtHost : public ApplicationHost {
     // reportFirstFrameAndExitOnceFlushed); used to time the launch.
     static constexpr const char* kExitAfterFirstFrame = "DISHFOLIO_EXIT_AFTER_FIRST_FRAME";
 
-    QtHost(int argc, char** argv);
+    // `script`: the driver script the window acts out once it is shown.
+    QtHost(int argc, char** argv, std::optional<std::string> script = std::nullopt);
     ~QtHost() override;
 
     int run(UIApplication& application) override;
@@ -28,6 +30,7 @@ class QtHost : public ApplicationHost {
 
   private:
     int argc_;
+    std::optional<std::string> script_;
     QElapsedTimer started_;
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<PhoneWindow> window_;

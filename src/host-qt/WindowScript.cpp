@@ -18,19 +18,6 @@ WindowScript::WindowScript(PhoneWindow& window, std::unique_ptr<std::istream> sc
                                      [this](const std::string& p) { return saveScreenshot(p); }}}) {
 }
 
-std::optional<std::string> WindowScript::scriptPath(const QStringList& arguments,
-                                                    std::string& whyNot) {
-    const auto at = arguments.indexOf("--script");
-    if (at < 0) {
-        return std::nullopt;
-    }
-    if (at + 1 >= arguments.size()) {
-        whyNot = "dishfolio: --script needs a file (a driver script, see docs/driver.md)";
-        return std::nullopt;
-    }
-    return arguments[at + 1].toStdString();
-}
-
 void WindowScript::start() {
     QTimer::singleShot(0, [this] { nextLine(); });
 }

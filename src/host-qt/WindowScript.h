@@ -18,9 +18,6 @@ class WindowScript {
     // Schedules the first line; the event loop ends with the driver's exit status.
     void start();
 
-    // The file after `--script`, if the arguments name one; `whyNot` says what is wrong otherwise.
-    static std::optional<std::string> scriptPath(const QStringList& arguments, std::string& whyNot);
-
   private:
     void nextLine();
     std::optional<std::string> saveScreenshot(const std::string& path);
