@@ -7,7 +7,7 @@ libicu-dev libjpeg62-turbo-dev libturbojpeg0-dev libpng-dev libfreetype-dev font
 fonts-noto-color-emoji fonts-droid-fallback
 libpugixml-dev qt6-base-dev qt6-wayland weston xvfb xauth libclang-rt-14-dev llvm-14 desktop-file-utils
 dbus at-spi2-core python3-pyatspi xdotool xclip
-emscripten dpkg-dev icu-devtools xz-utils chromium firefox-esr webkit2gtk-driver locales"
+emscripten dpkg-dev file lintian appstream icu-devtools xz-utils chromium firefox-esr webkit2gtk-driver locales"
 # The browser tests install their node modules with npm; a Node.js that is not Debian's brings
 # its own npm.
 command -v npm >/dev/null 2>&1 || packages="$packages npm"

@@ -39,7 +39,7 @@ class LazyAppIconEngine : public QIconEngine {
         return *icon_;
     }
     static QIcon load() {
-        QIcon themed = QIcon::fromTheme("dishfolio");
+        QIcon themed = QIcon::fromTheme(DISHFOLIO_APP_ID);
         if (!themed.isNull() && !themed.availableSizes().isEmpty()) {
             return themed;
         }
@@ -47,7 +47,7 @@ class LazyAppIconEngine : public QIconEngine {
         const auto hicolor = resourceDirectory().parent_path() / "icons" / "hicolor";
         for (const int size : kSizes) {
             const auto file = hicolor / (std::to_string(size) + "x" + std::to_string(size)) /
-                              "apps" / "dishfolio.png";
+                              "apps" / (DISHFOLIO_APP_ID ".png");
             // Read as every resource is: a FIFO under the icon's name must not stop the window.
             auto read = readResourceFile(file, kMaxIconFileBytes);
             QPixmap pixmap;

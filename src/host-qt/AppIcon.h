@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-// The app's icon: the desktop theme's "dishfolio" if it has one, else the files the build drew
+// The app's icon: the desktop theme's, named after the app's id, if it has one, else the files the build drew
 // beside the resources (share/icons/hicolor). Nothing is looked up or read until a size is
 // first drawn, so the launch does not decode nine PNG files it may never show.
 QIcon appIcon();

@@ -68,7 +68,7 @@ QtHost::QtHost(int argc, char** argv, std::optional<std::string> script)
     StartupMessages::previous = qInstallMessageHandler(StartupMessages::handler);
     qt_ = std::make_unique<QApplication>(argc_, argv);
     StartupMessages::release();
-    QGuiApplication::setDesktopFileName("dishfolio");
+    QGuiApplication::setDesktopFileName(DISHFOLIO_APP_ID);
     QGuiApplication::setWindowIcon(appIcon());
     installAccessibility();
     // Icons are drawn once, before the window can be resized: with twice the screen's pixels they

@@ -85,8 +85,8 @@ bool writeInto(const QString& dir, const QString& name, const QByteArray& bytes)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s FONT.otf HICOLOR_DIR\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s FONT.otf HICOLOR_DIR ICON_NAME\n", argv[0]);
         return 2;
     }
     QGuiApplication app(argc, argv);
@@ -97,13 +97,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString root = QString::fromLocal8Bit(argv[2]);
+    const QString name = QString::fromLocal8Bit(argv[3]);
     bool written =
-        writeInto(root + "/scalable", "dishfolio.svg", drawSvg(families.first()).toUtf8());
+        writeInto(root + "/scalable", name + ".svg", drawSvg(families.first()).toUtf8());
     for (const int size : kPngSizes) {
         const QString dir = root + QString("/%1x%1").arg(size);
         QImage image = drawPng(families.first(), size);
         written = written && QDir().mkpath(dir + "/apps") &&
-                  image.save(dir + "/apps/dishfolio.png", "PNG");
+                  image.save(dir + "/apps/" + name + ".png", "PNG");
     }
     if (!written) {
         std::fprintf(stderr, "%s: cannot write the icons into %s\n", argv[0], argv[2]);
