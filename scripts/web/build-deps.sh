@@ -4,64 +4,90 @@
 # versions, and writes an ICU data file with only what the app uses. A second run with nothing
 # changed does nothing.
 #
-# usage: scripts/web/build-deps.sh [CACHE]     (default: build/web-deps)
-# Prints the prefix it built (CACHE/<key>) as its last line.
+# Each library is taken at the version Debian bookworm serves now, read from the archive's source
+# index on every run: a point release or a security update replaces a version, which then leaves
+# the archive, so no version is written down here. A new version builds a new cache folder.
+#
+# usage: scripts/web/build-deps.sh [--versions] [CACHE]     (default: build/web-deps)
+# Prints the prefix it built (CACHE/<key>) as its last line; with --versions, only the version
+# of each source package it would build, one "PACKAGE VERSION" a line.
+# DISHFOLIO_DEB_SRC: the apt source lines to read instead of bookworm's and its security updates'.
 set -euo pipefail
 
+only_versions=0
+if [ "${1:-}" = --versions ]; then
+    only_versions=1
+    shift
+fi
 here="$(cd "$(dirname "$0")" && pwd)"
 cache="${1:-$here/../../build/web-deps}"
 mkdir -p "$cache"
 cache="$(cd "$cache" && pwd)"
 jobs="${JOBS:-$(nproc)}"
 opt="-Oz"
+packages=(freetype icu libjpeg-turbo libpng1.6 pugixml zlib)
+work="$cache/work"
+mkdir -p "$work/src" "$work/build"
 
-# Debian bookworm source versions; a pin that left the archive is an error, not a silent change.
-declare -A pin=(
-    [zlib]="1:1.2.13.dfsg-1"
-    [libpng1.6]="1.6.39-2+deb12u5"
-    [libjpeg-turbo]="1:2.1.5-2"
-    [freetype]="2.12.1+dfsg-5+deb12u4"
-    [pugixml]="1.13-0.2"
-    [icu]="72.1-3+deb12u1"
-)
+# A private apt configuration: the machine's own source lists are neither read nor changed.
+apt_dir="$work/apt"
+mkdir -p "$apt_dir/lists/partial"
+keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+printf '%s\n' "${DISHFOLIO_DEB_SRC:-deb-src [signed-by=$keyring] http://deb.debian.org/debian bookworm main
+deb-src [signed-by=$keyring] http://deb.debian.org/debian-security bookworm-security main}" \
+    > "$apt_dir/sources.list"
+apt=(apt-get -q -o "Dir::Etc::SourceList=$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
+     -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$work/apt-cache")
+
+# The index is read anew each run; offline, the one read last time stands in.
+if ! "${apt[@]}" update >"$work/apt-update.log" 2>&1 ||
+    grep -q -e '^E:' -e '^W: Failed to fetch' "$work/apt-update.log"; then
+    if compgen -G "$apt_dir/lists/*Sources*" >/dev/null; then
+        echo "build-deps: the archive's index could not be read anew; using the one read before" >&2
+    else
+        cat "$work/apt-update.log" >&2
+        echo "build-deps: cannot read the archive's source index" >&2
+        exit 1
+    fi
+fi
+# The version apt would fetch of each source package: the highest the lists serve.
+declare -A version=()
+for pkg in "${packages[@]}"; do
+    dsc="$("${apt[@]}" source --print-uris "$pkg" 2>"$work/$pkg.resolve.log" |
+        sed -nE "s/^'[^']*' (${pkg//./\\.}_[^ ]*)\.dsc .*/\1/p")"
+    [ -n "$dsc" ] ||
+        { cat "$work/$pkg.resolve.log" >&2; echo "build-deps: the archive has no source package $pkg" >&2; exit 1; }
+    version[$pkg]="${dsc#"${pkg}_"}"
+done
+if [ "$only_versions" = 1 ]; then
+    for pkg in "${packages[@]}"; do echo "$pkg ${version[$pkg]}"; done
+    exit 0
+fi
 
 source "$here/emscripten-env.sh"
-for tool in emcc emcmake emconfigure emmake dpkg-source apt-get node; do
-    command -v "$tool" >/dev/null || { echo "build-deps: $tool is missing (scripts/install-deps.sh --web)" >&2; exit 1; }
+for tool in emcc emcmake emconfigure emmake dpkg-source node; do
+    command -v "$tool" >/dev/null || { echo "build-deps: $tool is missing (scripts/install-deps.sh web)" >&2; exit 1; }
 done
 icupkg=/usr/sbin/icupkg
 [ -x "$icupkg" ] || { echo "build-deps: $icupkg is missing (icu-devtools)" >&2; exit 1; }
 emver="$(emcc --version | sed -nE '1s/.* ([0-9]+\.[0-9]+\.[0-9]+).*/\1/p')"
 
-key="$( (for p in "${!pin[@]}"; do echo "$p ${pin[$p]}"; done | sort; echo "emcc $emver $opt";
+key="$( (for pkg in "${packages[@]}"; do echo "$pkg ${version[$pkg]}"; done; echo "emcc $emver $opt";
          cat "$here/icu-data.list") | sha256sum | cut -c1-12)"
 prefix="$cache/$key"
-work="$cache/work"
 stamps="$prefix/.stamps"
-mkdir -p "$stamps" "$work/src" "$work/build"
+mkdir -p "$stamps"
 
-# A private apt configuration: the machine's own source lists are neither read nor changed.
-apt_dir="$work/apt"
-mkdir -p "$apt_dir/lists/partial"
-echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
-    > "$apt_dir/sources.list"
-apt=(apt-get -q -o "Dir::Etc::SourceList=$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
-     -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$work/apt-cache")
-
-sources_fetched=0
 # fetch PKG: sets src to its unpacked tree, with Debian's patches (security fixes) applied.
 fetch() {
-    local pkg="$1" version="${pin[$1]}"
-    local dsc="$work/src/${pkg}_${version#*:}.dsc"
+    local pkg="$1" v="${version[$1]}"
+    local dsc="$work/src/${pkg}_$v.dsc"
     if [ ! -f "$dsc" ]; then
-        if [ "$sources_fetched" = 0 ]; then
-            "${apt[@]}" update >"$work/apt-update.log" 2>&1 || { cat "$work/apt-update.log" >&2; exit 1; }
-            sources_fetched=1
-        fi
-        (cd "$work/src" && "${apt[@]}" source --download-only "$pkg=$version") >"$work/$pkg.fetch.log" 2>&1 ||
-            { cat "$work/$pkg.fetch.log" >&2; echo "build-deps: cannot fetch $pkg=$version" >&2; exit 1; }
+        (cd "$work/src" && "${apt[@]}" source --download-only "$pkg") >"$work/$pkg.fetch.log" 2>&1 &&
+            [ -f "$dsc" ] ||
+            { cat "$work/$pkg.fetch.log" >&2; echo "build-deps: cannot fetch $pkg $v" >&2; exit 1; }
     fi
-    src="$work/src/$pkg-${version#*:}"
+    src="$work/src/$pkg-$v"
     if [ ! -d "$src" ]; then
         dpkg-source -x "$dsc" "$src.tmp" >"$work/$pkg.unpack.log" 2>&1 ||
             { cat "$work/$pkg.unpack.log" >&2; exit 1; }
@@ -118,7 +144,7 @@ build pugixml cmake_lib "$src" -DPUGIXML_BUILD_TESTS=OFF
 
 fetch icu
 icu_src="$src"
-icu_version="${pin[icu]%%-*}"
+icu_version="${version[icu]%%-*}"
 tools_version="$(dpkg-query -W -f='${Version}' icu-devtools 2>/dev/null || true)"
 [ "${tools_version%%-*}" = "$icu_version" ] ||
     { echo "build-deps: icu-devtools is '$tools_version', the ICU source $icu_version: they must match" >&2; exit 1; }
@@ -149,5 +175,5 @@ build icu-data bash -c 'grep -Ev "^[[:space:]]*(#|$)" "$0" >items.txt && mkdir -
     mkdir -p "$prefix/share/icu" && cp "icudt$3l.dat" "$prefix/share/icu/"' \
     "$here/icu-data.list" "$icupkg" "$icu_src" "$icu_major"
 
-for p in "${!pin[@]}"; do echo "$p ${pin[$p]}"; done | sort >"$prefix/versions.txt"
+for pkg in "${packages[@]}"; do echo "$pkg ${version[$pkg]}"; done >"$prefix/versions.txt"
 echo "$prefix"
