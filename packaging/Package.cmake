@@ -1,5 +1,7 @@
 # The Debian package (scripts/package.sh runs cpack): the window app's install, stripped, with the
-# Debian packages it links (dpkg-shlibdeps) and the icon font's package as its dependencies.
+# Debian packages it links (dpkg-shlibdeps), the icon font's package and Qt's platform plugins
+# (X, and offscreen for scripts; libqt6gui6 only recommends them) as its dependencies, and Qt's
+# Wayland plugin recommended.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dishfolio)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -15,7 +17,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Dishfolio developers <developers@dishfolio.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-font-awesome)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-font-awesome, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "meal planner for a week of recipes")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Dishfolio plans a week of breakfasts, lunches and dinners from your recipe
 collections, your Dishfolios: fill a day's meals from a collection, or

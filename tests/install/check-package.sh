@@ -21,12 +21,13 @@ lintian --fail-on error,warning "$deb" >"$work/lintian" 2>&1 ||
     fail "lintian: $(grep -v '^N:' "$work/lintian")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-font-awesome libqt6widgets6 libqt6gui6 libicu72 libturbojpeg0 libpugixml1v5; do
+for needed in fonts-font-awesome qt6-qpa-plugins libqt6widgets6 libqt6gui6 libicu72 libturbojpeg0 libpugixml1v5; do
     case ", $depends," in
     *", $needed "* | *", $needed,"*) ;;
     *) fail "does not depend on $needed: $depends" ;;
     esac
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "does not recommend qt6-wayland"
 [ -n "$(dpkg-deb -f "$deb" Description | sed -n 2p)" ] || fail "no long description"
 
 root=$work/root
