@@ -1,16 +1,36 @@
 #!/bin/sh
-# Installs every Debian package the project needs. Safe to run again.
+# Installs the Debian packages the project needs, by what they are for. Safe to run again.
+# usage: scripts/install-deps.sh GROUP...
+#   window   building and running the window app (scripts/start.sh)
+#   web      the web build's toolchain (scripts/start.sh --web, with window)
+#   package  making and checking the Debian package (scripts/package.sh)
+#   tests    what the suite needs beyond those (scripts/test.sh installs all four)
 set -eu
+[ $# -gt 0 ] || { sed -n '3,7s/^# \{0,1\}//p' "$0" >&2; exit 2; }
 
-packages="g++ clang cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-libicu-dev libjpeg62-turbo-dev libturbojpeg0-dev libpng-dev libfreetype-dev fonts-font-awesome
-fonts-noto-color-emoji fonts-droid-fallback
-libpugixml-dev qt6-base-dev qt6-wayland weston xvfb xauth libclang-rt-14-dev llvm-14 desktop-file-utils
-dbus at-spi2-core python3-pyatspi xdotool xclip
-emscripten dpkg-dev file lintian appstream icu-devtools xz-utils chromium firefox-esr webkit2gtk-driver locales"
-# The browser tests install their node modules with npm; a Node.js that is not Debian's brings
-# its own npm.
-command -v npm >/dev/null 2>&1 || packages="$packages npm"
+packages=""
+for group in "$@"; do
+    case $group in
+    window)
+        packages="$packages g++ cmake ninja-build pkg-config libicu-dev libjpeg62-turbo-dev
+libturbojpeg0-dev libpng-dev libfreetype-dev libpugixml-dev fonts-font-awesome
+fonts-noto-color-emoji fonts-droid-fallback qt6-base-dev qt6-wayland" ;;
+    web)
+        packages="$packages emscripten dpkg-dev icu-devtools xz-utils" ;;
+    package)
+        packages="$packages dpkg-dev file lintian appstream" ;;
+    tests)
+        packages="$packages clang libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
+llvm-14 weston xvfb xauth desktop-file-utils dbus
+at-spi2-core python3-pyatspi xdotool xclip chromium firefox-esr webkit2gtk-driver locales"
+        # The browser tests install their node modules with npm; a Node.js that is not Debian's
+        # brings its own npm.
+        command -v npm >/dev/null 2>&1 || packages="$packages npm" ;;
+    *)
+        echo "install-deps: no group $group (window, web, package, tests)" >&2
+        exit 2 ;;
+    esac
+done
 
 missing=""
 for p in $packages; do
@@ -27,6 +47,9 @@ if [ -n "$missing" ]; then
 fi
 
 # A locale that writes decimals with a comma, for the tests that the app's texts do not follow it.
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
-    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
-fi
+case " $* " in
+*" tests "*)
+    if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+        $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
+    fi ;;
+esac

@@ -1,11 +1,12 @@
 #!/bin/sh
-# Builds the normal and the sanitizer build and runs the whole suite in both, builds the
-# WebAssembly build and checks it against the native one, then fuzzes every target briefly.
+# Builds the normal and the sanitizer build and runs the whole suite in both (the Debian package
+# and lintian in the normal one), builds the WebAssembly build and checks it against the native
+# one, then fuzzes every target briefly.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh window web package tests
 for preset in default asan; do
-    cmake --preset "$preset" >/dev/null
+    cmake --preset "$preset" -DDISHFOLIO_TESTS=ON >/dev/null
     cmake --build --preset "$preset"
     ctest --preset "$preset"
 done
