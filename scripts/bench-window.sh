@@ -1,10 +1,11 @@
 #!/bin/sh
-# Window benchmarks, offscreen, each against its floor built in the same tree and measured in
-# the same run (see docs/window-host.md):
+# Window benchmarks, each against its floor built in the same tree and measured in the same run
+# (see docs/window-host.md):
 #   launch: `dishfolio`, `qt-content-floor` and `qt-floor`, timed from outside from exec to the
 #           exit that follows their first flushed frame, interleaved, medians; on all cores and
-#           on two (taskset -c 0,1). Goals: within 1.2x the content floor and 1.6x the bare
-#           floor, peak memory within 1.4x the bare floor;
+#           on two (taskset -c 0,1), offscreen and under a virtual X display (Xvfb, Qt's xcb
+#           platform). Goals: within 1.2x the content floor and 1.6x the bare floor, peak memory
+#           within 1.4x the bare floor;
 #   frames: all 21 week tiles on screen and jiggling, frames through the event loop, 99th
 #           percentile within 1.2x a plain Qt window drawing the same rotating pictures;
 #   idle:   no wake-up of any thread of an idle `dishfolio` over 5 s, counted from outside.
@@ -33,6 +34,16 @@ run() { # title command...
 }
 run "launch, all cores" "$bin/bench-window-launch" "$runs"
 run "launch, two cores (taskset -c 0,1)" taskset -c 0,1 "$bin/bench-window-launch" "$runs"
+(
+    . tests-qt/x11/x-session.sh
+    start_x_session
+    export QT_QPA_PLATFORM=xcb
+    run "launch under Xvfb, all cores" "$bin/bench-window-launch" "$runs"
+    taskset -a -p -c 0,1 "$xvfb" >/dev/null
+    run "launch under Xvfb, two cores (taskset -c 0,1, the X server too)" taskset -c 0,1 \
+        "$bin/bench-window-launch" "$runs"
+    exit $status
+) || status=1
 run "frames" "$bin/bench-window-frames"
 run "idle" "$bin/bench-window-idle"
 exit $status

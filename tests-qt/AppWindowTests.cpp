@@ -138,9 +138,12 @@ TEST_F(AppWindowTest, LaunchShowsTheBarsAndTheLightPinkTabIcons) {
 }
 
 // The app's own icon, the calendar on the tab bar colour, not the toolkit's, at small and large
-// sizes.
-TEST_F(AppWindowTest, TheWindowShowsTheAppIcon) {
-    for (const int size : {16, 48, 256}) {
+// sizes; set once the first frame is painted, so that it costs the launch nothing.
+TEST_F(AppWindowTest, TheWindowShowsTheAppIconAfterItsFirstFrame) {
+    grab();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window().windowIcon().isNull());
+    for (const int size : {16, 40, 48, 256}) {
         const QImage icon = window().windowIcon().pixmap(size).toImage();
         ASSERT_EQ(icon.size(), QSize(size, size));
         const QRect all(0, 0, size, size);

@@ -6,63 +6,99 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <map>
 #include <optional>
 
 namespace {
 // The largest icon drawn is 512 pixels a side: a few hundred kilobytes at most.
 constexpr std::size_t kMaxIconFileBytes = std::size_t{4} << 20;
-constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+constexpr int kSides[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
-class LazyAppIconEngine : public QIconEngine {
+std::filesystem::path drawnIconFile(int side) {
+    const auto size = std::to_string(side) + "x" + std::to_string(side);
+    return resourceDirectory().parent_path() / "icons" / "hicolor" / size / "apps" /
+           (DISHFOLIO_APP_ID ".png");
+}
+
+// Each size is decoded from its own file the first time it is asked for; the sizes it offers are
+// the files that are there, seen without reading them. The desktop theme's icon comes first.
+class AppIconEngine : public QIconEngine {
   public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().pixmap(size, mode, state);
+        if (const QIcon* themed = themedIcon()) {
+            return themed->pixmap(size, mode, state);
+        }
+        const QIcon* drawn = drawnIcon(size);
+        return drawn ? drawn->pixmap(size, mode, state) : QPixmap();
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        const QSize pixels = rect.size() * painter->device()->devicePixelRatio();
+        if (const QIcon* themed = themedIcon()) {
+            themed->paint(painter, rect, Qt::AlignCenter, mode, state);
+        } else if (const QIcon* drawn = drawnIcon(pixels)) {
+            drawn->paint(painter, rect, Qt::AlignCenter, mode, state);
+        }
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().actualSize(size, mode, state);
+        if (const QIcon* themed = themedIcon()) {
+            return themed->actualSize(size, mode, state);
+        }
+        const QList<QSize> sizes = availableSizes(mode, state);
+        return sizes.isEmpty() ? QSize() : size.boundedTo(sizes.last());
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return icon().availableSizes(mode, state);
-    }
-    QIconEngine* clone() const override { return new LazyAppIconEngine; }
-
-  private:
-    const QIcon& icon() {
-        if (!icon_) {
-            icon_ = load();
+        if (const QIcon* themed = themedIcon()) {
+            return themed->availableSizes(mode, state);
         }
-        return *icon_;
-    }
-    static QIcon load() {
-        QIcon themed = QIcon::fromTheme(DISHFOLIO_APP_ID);
-        if (!themed.isNull() && !themed.availableSizes().isEmpty()) {
-            return themed;
-        }
-        QIcon drawn;
-        const auto hicolor = resourceDirectory().parent_path() / "icons" / "hicolor";
-        for (const int size : kSizes) {
-            const auto file = hicolor / (std::to_string(size) + "x" + std::to_string(size)) /
-                              "apps" / (DISHFOLIO_APP_ID ".png");
-            // Read as every resource is: a FIFO under the icon's name must not stop the window.
-            auto read = readResourceFile(file, kMaxIconFileBytes);
-            QPixmap pixmap;
-            if (read.bytes && pixmap.loadFromData(read.bytes->data(),
-                                                  static_cast<uint>(read.bytes->size()), "PNG")) {
-                drawn.addPixmap(pixmap);
+        QList<QSize> sizes;
+        for (const int side : kSides) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(drawnIconFile(side), error)) {
+                sizes.push_back(QSize(side, side));
             }
         }
-        return drawn;
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new AppIconEngine; }
+
+  private:
+    const QIcon* themedIcon() {
+        if (!themed_) {
+            themed_ = QIcon::fromTheme(DISHFOLIO_APP_ID);
+        }
+        return !themed_->isNull() && !themed_->availableSizes().isEmpty() ? &*themed_ : nullptr;
     }
 
-    std::optional<QIcon> icon_;
+    // The icon of the smallest drawn size that covers `size`, else the largest.
+    const QIcon* drawnIcon(const QSize& size) {
+        const int wanted = std::max(size.width(), size.height());
+        const QList<QSize> sizes = availableSizes(QIcon::Normal, QIcon::Off);
+        if (sizes.isEmpty()) {
+            return nullptr;
+        }
+        const auto covering = std::find_if(sizes.begin(), sizes.end(),
+                                           [&](const QSize& s) { return s.width() >= wanted; });
+        const int side = (covering != sizes.end() ? *covering : sizes.last()).width();
+        auto [at, added] = drawn_.try_emplace(side);
+        if (added) {
+            // Read as every resource is: a FIFO under the icon's name must not stop the window.
+            auto read = readResourceFile(drawnIconFile(side), kMaxIconFileBytes);
+            QPixmap decoded;
+            if (read.bytes && decoded.loadFromData(read.bytes->data(),
+                                                   static_cast<uint>(read.bytes->size()), "PNG")) {
+                at->second.addPixmap(decoded);
+            }
+        }
+        return at->second.isNull() ? nullptr : &at->second;
+    }
+
+    std::optional<QIcon> themed_;
+    std::map<int, QIcon> drawn_;
 };
 } // namespace
 
 QIcon appIcon() {
-    return QIcon(new LazyAppIconEngine);
+    return QIcon(new AppIconEngine);
 }

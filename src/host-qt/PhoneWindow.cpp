@@ -1,11 +1,13 @@
 #include "host-qt/PhoneWindow.h"
 
 #include "host-qt/Accessibility.h"
+#include "host-qt/AppIcon.h"
 #include "platform/animation/UIMotion.h"
 #include "platform/application/UIApplication.h"
 
 #include <QPaintEvent>
 #include <QResizeEvent>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -96,6 +98,9 @@ void PhoneWindow::paintEvent(QPaintEvent*) {
         if (firstFrame_) {
             firstFrame_();
         }
+        // After the first frame: X's platform decodes every size of a window's icon as the
+        // window opens, to hand them all to the window manager.
+        QTimer::singleShot(0, this, [this] { setWindowIcon(appIcon()); });
     }
 }
 

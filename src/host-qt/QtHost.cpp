@@ -1,7 +1,6 @@
 #include "host-qt/QtHost.h"
 
 #include "host-qt/Accessibility.h"
-#include "host-qt/AppIcon.h"
 #include "host-qt/CommandLine.h"
 #include "host-qt/DisplayCheck.h"
 #include "host-qt/FirstFlush.h"
@@ -69,7 +68,6 @@ QtHost::QtHost(int argc, char** argv, std::optional<std::string> script)
     qt_ = std::make_unique<QApplication>(argc_, argv);
     StartupMessages::release();
     QGuiApplication::setDesktopFileName(DISHFOLIO_APP_ID);
-    QGuiApplication::setWindowIcon(appIcon());
     installAccessibility();
     // Icons are drawn once, before the window can be resized: with twice the screen's pixels they
     // stay sharp on a phone shown up to twice its size.
