@@ -35,8 +35,14 @@ dpkg-deb -x "$deb" "$root"
 font=$root/usr/share/dishfolio/FontAwesome.otf
 if [ ! -L "$font" ]; then
     fail "the icon font is a copy, not a link to fonts-font-awesome's file"
-elif [ "$(readlink "$font")" != ../fonts/opentype/font-awesome/FontAwesome.otf ]; then
-    fail "the icon font links to $(readlink "$font")"
+else
+    # Where the link leads once installed, and which package holds that file.
+    case $(readlink "$font") in
+    /*) installed=$(readlink "$font") ;;
+    *) installed=$(realpath -m "/usr/share/dishfolio/$(readlink "$font")") ;;
+    esac
+    dpkg -S "$installed" 2>/dev/null | grep -q '^fonts-font-awesome:' ||
+        fail "the icon font links to $installed, not a file of fonts-font-awesome"
 fi
 readelf -S "$root/usr/bin/dishfolio" | grep -q -e '\.symtab' -e '\.debug_info' &&
     fail "usr/bin/dishfolio is not stripped"

@@ -605,8 +605,7 @@ constexpr char32_t kCalendar = 0xF073;
 class IconKitTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        fs::copy_file("/usr/share/fonts/opentype/font-awesome/FontAwesome.otf",
-                      resources_.folder() / "FontAwesome.otf");
+        fs::copy_file(DISHFOLIO_ICON_FONT, resources_.folder() / "FontAwesome.otf");
     }
 
     static std::shared_ptr<const CGImage> bitmapOfIcon(const IconStyle& style, double scale) {
