@@ -1,6 +1,7 @@
 #!/bin/sh
 # Makes the Debian package of the window app (packaging/Package.cmake) from a build tree, the
-# default preset's unless named, and prints its path. Install it with: apt install ./FILE.deb
+# default preset's unless named, and prints its path (dpkg-dev and file: scripts/install-deps.sh
+# package). Install it with: apt install ./FILE.deb
 # usage: scripts/package.sh [BUILD_DIR]
 set -eu
 cd "$(dirname "$0")/.."
