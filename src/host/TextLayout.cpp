@@ -4,6 +4,8 @@
 #include "platform/text/LineBreaks.h"
 #include "platform/text/Utf8.h"
 
+#include <optional>
+
 namespace {
 constexpr std::string_view kEllipsis = "\u2026";
 
@@ -11,33 +13,56 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-// Offsets at which the text may be cut: after each character, the end last.
-std::vector<std::size_t> characterEnds(std::string_view text) {
-    std::vector<std::size_t> ends;
-    for (std::size_t pos = 0; pos < text.size();) {
-        decodeUtf8(text, pos);
-        if (isGraphemeBoundary(text, pos)) {
-            ends.push_back(pos);
+// The text's character ends (where it may be cut), found as far as they are asked for.
+class CharacterEnds {
+  public:
+    explicit CharacterEnds(std::string_view text) : text_(text) {}
+    // The end of the first `count` characters (count > 0); nothing past the text.
+    std::optional<std::size_t> after(std::size_t count) {
+        while (ends_.size() < count && pos_ < text_.size()) {
+            decodeUtf8(text_, pos_);
+            if (isGraphemeBoundary(text_, pos_)) {
+                ends_.push_back(pos_);
+            }
         }
+        return ends_.size() >= count ? std::optional(ends_[count - 1]) : std::nullopt;
     }
-    return ends;
-}
+    std::size_t found() const { return ends_.size(); }
+
+  private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::vector<std::size_t> ends_;
+};
 
 // The longest start of the text (whole characters) for which `fits` holds; 0 when none does.
+// It tries 1, 2, 4... characters, then halves between the last that fit and the first that did
+// not, so a line cut from a long word costs about what the line holds, not the whole word.
 std::size_t longestFitting(std::string_view text,
                            const std::function<bool(std::string_view)>& fits) {
-    const auto ends = characterEnds(text);
-    std::size_t lo = 0;
-    std::size_t hi = ends.size();
-    while (lo < hi) {
-        const std::size_t mid = (lo + hi + 1) / 2;
-        if (fits(text.substr(0, ends[mid - 1]))) {
+    CharacterEnds ends(text);
+    std::size_t lo = 0; // characters that fit
+    std::size_t hi = 1; // characters that do not, or one more than the text has
+    for (;; hi *= 2) {
+        const auto end = ends.after(hi);
+        if (!end) {
+            hi = ends.found() + 1;
+            break;
+        }
+        if (!fits(text.substr(0, *end))) {
+            break;
+        }
+        lo = hi;
+    }
+    while (hi - lo > 1) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (fits(text.substr(0, *ends.after(mid)))) {
             lo = mid;
         } else {
-            hi = mid - 1;
+            hi = mid;
         }
     }
-    return lo == 0 ? 0 : ends[lo - 1];
+    return lo == 0 ? 0 : *ends.after(lo);
 }
 
 LaidLine elided(const std::string& line, double width, const LineMeasure& measure) {
@@ -113,7 +138,7 @@ std::vector<std::string_view> wrappedLines(std::string_view text, double width,
         std::size_t cut =
             longestFitting(line, [&](std::string_view piece) { return measure(piece) <= width; });
         if (cut == 0) {
-            cut = characterEnds(line).front(); // one character wider than the width
+            cut = *CharacterEnds(line).after(1); // one character wider than the width
         }
         lines.push_back(line.substr(0, cut));
         start += cut;

@@ -4,7 +4,10 @@
 #include "host/TextLayout.h"
 #include "platform/text/Utf8.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -83,5 +86,43 @@ TEST(TextLayout, OneLineIsAsWideAsItsTextAndWrappedLinesAsTheWidth) {
     EXPECT_EQ(
         layOutText({"Hi", {17}, 100, 0, NSTextAlignment::Left}, tenPerCodePoint, 20).size.width,
         100);
+}
+} // namespace
+
+namespace {
+// Whatever the text and the width, the lines are the text's own pieces in order, and every byte
+// left off them is white space or a line break.
+TEST(TextLayout, WrappedLinesArePiecesOfTheTextInOrderForAnyTextAndWidth) {
+    const std::string texts[] = {
+        "\xff\xfe broken \xc3 bytes \xe2\x82",
+        "\x80\x80\x80 lone continuations",
+        std::string(5000, 'x'),
+        "e\u0301e\u0301 \U0001F469\u200D\U0001F469\u200D\U0001F467 \U0001F1E9\U0001F1EA",
+        "\n\n\r\n\u2028\u0085 \t ",
+        std::string("nul\0inside", 10),
+    };
+    // The bytes of space, tab, CR, LF, U+0085 and U+2028.
+    constexpr std::string_view kLeftOff(" \t\r\n\xc2\x85\xe2\x80\xa8");
+    for (const std::string& text : texts) {
+        for (const double width : {-5.0, 0.0, 1e-9, 15.0, 1e9, std::nan("")}) {
+            const auto lines = wrappedLines(text, width, tenPerCodePoint);
+            ASSERT_FALSE(lines.empty());
+            std::vector<bool> shown(text.size());
+            const char* after = text.data();
+            for (const std::string_view line : lines) {
+                if (line.empty()) {
+                    continue;
+                }
+                ASSERT_GE(line.data(), after) << text.substr(0, 40) << " at " << width;
+                ASSERT_LE(line.data() + line.size(), text.data() + text.size());
+                after = line.data() + line.size();
+                std::fill_n(shown.begin() + (line.data() - text.data()), line.size(), true);
+            }
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                EXPECT_TRUE(shown[i] || kLeftOff.find(text[i]) != std::string_view::npos)
+                    << text.substr(0, 40) << " at " << width << ": byte " << i;
+            }
+        }
+    }
 }
 } // namespace
