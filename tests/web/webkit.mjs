@@ -102,10 +102,12 @@ export async function openWebKit(url, { width, height, scale }) {
         const made = await command('POST', '', { capabilities: { alwaysMatch: {
             'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } } } });
         session = `/${made.sessionId}`;
-        // The window's toolbar takes some of its height: the page gets the size asked for.
+        // The window's toolbar takes some of its height: the page gets the height asked for (and
+        // the width, down to the toolbar's narrowest).
         await command('POST', '/window/rect', { width, height });
-        const inner = await command('POST', '/execute/sync', { script: 'return [innerWidth, innerHeight]', args: [] });
-        await command('POST', '/window/rect', { width: 2 * width - inner[0], height: 2 * height - inner[1] });
+        const chrome = await command('POST', '/execute/sync',
+            { script: 'return [outerWidth - innerWidth, outerHeight - innerHeight]', args: [] });
+        await command('POST', '/window/rect', { width: width + chrome[0], height: height + chrome[1] });
     } catch (error) {
         stop();
         throw error;
