@@ -44,6 +44,11 @@ CheckOutForm::CheckOutForm(float subtotal, float tax, float deliveryFee)
     : subtotal_(money(subtotal)), tax_(money(tax)), deliveryFee_(money(deliveryFee)),
       total_(money((subtotal + tax) + deliveryFee)) {}
 
+CheckOutForm::~CheckOutForm() {
+    wipeText(nameOnCard_);
+    wipeText(cardNumber_);
+}
+
 void CheckOutForm::setTime(std::string v) {
     if (std::find(deliveryWindows().begin(), deliveryWindows().end(), v) !=
         deliveryWindows().end()) {

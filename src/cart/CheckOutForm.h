@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/FormObject.h"
+#include "platform/text/WipedText.h"
 
 // The order form: fixed amounts as money texts, the delivery address, day and window, and the
 // payment fields. What is typed here is never written anywhere.
@@ -11,6 +12,8 @@ class CheckOutForm : public FormObject {
     static std::shared_ptr<CheckOutForm> initWithSubtotalTaxDeliveryFee(float subtotal, float tax,
                                                                         float deliveryFee);
     CheckOutForm(float subtotal, float tax, float deliveryFee);
+    // The payment details are wiped when the form goes, and each value when it is replaced.
+    ~CheckOutForm() override;
 
     const std::string& address1() const { return address1_; }
     void setAddress1(std::string v) { address1_ = std::move(v); }
@@ -36,9 +39,9 @@ class CheckOutForm : public FormObject {
     const std::string& total() const { return total_; }
     void setTotal(std::string v) { total_ = std::move(v); }
     const std::string& nameOnCard() const { return nameOnCard_; }
-    void setNameOnCard(std::string v) { nameOnCard_ = std::move(v); }
+    void setNameOnCard(std::string v) { assignWiping(nameOnCard_, std::move(v)); }
     const std::string& cardNumber() const { return cardNumber_; }
-    void setCardNumber(std::string v) { cardNumber_ = std::move(v); }
+    void setCardNumber(std::string v) { assignWiping(cardNumber_, std::move(v)); }
 
     std::vector<FormField> fields() const override;
     std::optional<KeyValue> valueForKey(std::string_view key) const override;

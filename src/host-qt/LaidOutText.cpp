@@ -1,5 +1,7 @@
 #include "host-qt/LaidOutText.h"
 
+#include "host-qt/WipedQString.h"
+
 #include <QPaintDevice>
 #include <QTextLine>
 #include <QTransform>
@@ -67,4 +69,10 @@ void LaidOutText::draw(QPainter& painter, QPointF topLeft) const {
                                          fixed(at.x()), fixed(at.y())));
     layout_.draw(&painter, QPointF());
     painter.setWorldTransform(world);
+}
+
+void LaidOutText::wipe() {
+    QString text = layout_.text();
+    wipeShared(text);
+    layout_.clearLayout();
 }

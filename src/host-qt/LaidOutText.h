@@ -25,6 +25,8 @@ class LaidOutText {
     QStringList lines() const;
     // In the painter's pen, top left at `topLeft`.
     void draw(QPainter& painter, QPointF topLeft) const;
+    // Overwrites the text where the layout holds it, for a secret's layout about to go.
+    void wipe();
 
   private:
     QTextLayout layout_;

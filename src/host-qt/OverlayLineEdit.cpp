@@ -1,5 +1,7 @@
 #include "host-qt/OverlayLineEdit.h"
 
+#include "host-qt/WipedQString.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 
@@ -14,6 +16,19 @@ void OverlayLineEdit::forget(const QString& text, QClipboard::Mode mode) {
     if (!held.isEmpty() && text.contains(held)) {
         QGuiApplication::clipboard()->clear(mode);
     }
+}
+
+void OverlayLineEdit::wipe(qsizetype historySteps) {
+    // The text, and the copy its layout shows (made afresh at each change).
+    QString held = text();
+    wipeShared(held);
+    QString shown = displayText();
+    wipeShared(shown);
+    // Setting a text empties the undo history but keeps its storage, which the filler's steps
+    // then overwrite.
+    setText(QString());
+    insert(QString(historySteps, u' '));
+    setText(QString());
 }
 
 // Qt's line edit hands a selection made with keys or the mouse to X's primary selection while

@@ -15,6 +15,10 @@ class OverlayLineEdit : public QLineEdit {
     bool keepsTextInside() const { return keepsTextInside_; }
     // Empties the clipboard or the selection if it holds any part of `text`.
     static void forget(const QString& text, QClipboard::Mode mode);
+    // Empties the line edit, its text and its layout's copy overwritten where they lie first,
+    // and its undo history by `historySteps` steps of filler, which it then forgets too: Qt
+    // frees them as they are.
+    void wipe(qsizetype historySteps);
 
   protected:
     bool event(QEvent* event) override;

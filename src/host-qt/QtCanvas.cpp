@@ -108,6 +108,10 @@ void QtCanvas::drawImage(const CGRect& target, const std::shared_ptr<const CGIma
 }
 
 const LaidOutText& QtCanvas::laidOut(const TextRun& run) {
+    if (run.secret) {
+        return texts_.layout(QString::fromStdString(run.text), run.font.size, run.font.bold,
+                             run.width, run.lines, run.alignment, true);
+    }
     if (!lastLaid_ || !sameRun(run, lastRun_)) {
         lastLaid_ = &texts_.layout(QString::fromStdString(run.text), run.font.size, run.font.bold,
                                    run.width, run.lines, run.alignment);

@@ -2,6 +2,7 @@
 
 #include "host-qt/QtDrawing.h"
 #include "host-qt/SystemFonts.h"
+#include "host-qt/WipedQString.h"
 #include "host/TextLayout.h"
 
 #include <QFontMetricsF>
@@ -32,9 +33,33 @@ QString wrapped(const QString& text, const QRawFont& font, double width) {
 }
 } // namespace
 
+std::unique_ptr<LaidOutText> TextCache::laidOut(const QString& text, double size, bool bold,
+                                                double width, bool oneLine,
+                                                NSTextAlignment alignment, bool secret) {
+    const QRawFont& font = systemRawFont(size, bold);
+    const Qt::Alignment align = toQtAlignment(alignment);
+    auto laid = std::make_unique<LaidOutText>(
+        oneLine ? text.simplified() : wrapped(text, font, width), font, width, oneLine, align);
+    // A line that clearly fits is shown whole; one that may not is cut by Qt's own eliding,
+    // which needs Qt's engine for that size (rarely made: few texts are cut).
+    if (oneLine && laid->naturalWidth() + 1 > width) {
+        QString cut = QFontMetricsF(systemFont(size, bold))
+                          .elidedText(text.simplified(), Qt::ElideRight, width);
+        if (secret) {
+            laid->wipe();
+        }
+        laid = std::make_unique<LaidOutText>(cut, font, width, oneLine, align);
+    }
+    return laid;
+}
+
 const LaidOutText& TextCache::layout(const QString& text, double size, bool bold, double width,
-                                     long lines, NSTextAlignment alignment) {
+                                     long lines, NSTextAlignment alignment, bool secret) {
     const bool oneLine = lines == 1;
+    if (secret) {
+        secrets_.push_back({text, laidOut(text, size, bold, width, oneLine, alignment, true)});
+        return *secrets_.back().laid;
+    }
     const int pixels = systemFontPixels(size);
     // Widths are kept to a quarter point, so a view that moves by fractions reuses its entry.
     const Key key{text,    pixels,
@@ -42,24 +67,21 @@ const LaidOutText& TextCache::layout(const QString& text, double size, bool bold
                   oneLine, static_cast<int>(alignment)};
     auto it = entries_.find(key);
     if (it == entries_.end()) {
-        const QRawFont& font = systemRawFont(size, bold);
-        const Qt::Alignment align = toQtAlignment(alignment);
-        auto laid = std::make_unique<LaidOutText>(
-            oneLine ? text.simplified() : wrapped(text, font, width), font, width, oneLine, align);
-        // A line that clearly fits is shown whole; one that may not is cut by Qt's own eliding,
-        // which needs Qt's engine for that size (rarely made: few texts are cut).
-        if (oneLine && laid->naturalWidth() + 1 > width) {
-            const QString cut = QFontMetricsF(systemFont(size, bold))
-                                    .elidedText(text.simplified(), Qt::ElideRight, width);
-            laid = std::make_unique<LaidOutText>(cut, font, width, oneLine, align);
-        }
-        it = entries_.emplace(key, Entry{std::move(laid), 0}).first;
+        it =
+            entries_
+                .emplace(key, Entry{laidOut(text, size, bold, width, oneLine, alignment, false), 0})
+                .first;
     }
     it->second.lastUsed = frame_;
     return *it->second.text;
 }
 
 void TextCache::endFrame() {
+    for (Secret& secret : secrets_) {
+        secret.laid->wipe();
+        wipeShared(secret.text);
+    }
+    secrets_.clear();
     ++frame_;
     std::erase_if(entries_,
                   [this](const auto& e) { return frame_ - e.second.lastUsed > kUnusedFramesKept; });

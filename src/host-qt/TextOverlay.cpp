@@ -2,8 +2,10 @@
 
 #include "host-qt/QtDrawing.h"
 #include "host-qt/TextEdit.h"
+#include "host-qt/WipedQString.h"
 #include "host/ViewLooks.h"
 #include "platform/application/UIApplication.h"
+#include "platform/text/WipedText.h"
 #include "platform/views/UITextField.h"
 
 #include <QPalette>
@@ -81,13 +83,16 @@ void TextOverlay::sync() {
     }
     if (field != field_.lock()) {
         attach(field);
-    } else if (QString::fromStdString(field->text()) != shown_) {
+    } else if (QString text = QString::fromStdString(field->text()); text != shown_) {
         // The app set the text itself.
         updating_ = true;
-        shown_ = QString::fromStdString(field->text());
+        clearText();
+        shown_ = text;
         edit_->setText(shown_);
         edit_->setCursorPosition(static_cast<int>(field->selectedRange().location));
         updating_ = false;
+    } else {
+        letGo(text);
     }
     place(*field);
     if (!edit_->hasFocus()) {
@@ -98,9 +103,10 @@ void TextOverlay::sync() {
 void TextOverlay::attach(const std::shared_ptr<UITextField>& field) {
     lineEditForEditing();
     forgetKeptText();
+    updating_ = true;
+    clearText();
     field_ = field;
     edit_->setKeepsTextInside(field->isSensitiveInput());
-    updating_ = true;
     shown_ = QString::fromStdString(field->text());
     edit_->setText(shown_);
     const NSRange selection = field->selectedRange();
@@ -128,13 +134,12 @@ void TextOverlay::detach() {
         return;
     }
     forgetKeptText();
-    field_.reset();
-    shown_.clear();
     const bool hadFocus = edit_->hasFocus();
     edit_->hide();
     updating_ = true;
-    edit_->clear();
+    clearText();
     updating_ = false;
+    field_.reset();
     if (hadFocus) {
         host_.setFocus(Qt::OtherFocusReason);
     }
@@ -146,6 +151,24 @@ void TextOverlay::forgetKeptText() {
         // However a part of it got there, it does not outlive the field's editing.
         OverlayLineEdit::forget(shown_, QClipboard::Clipboard);
         OverlayLineEdit::forget(shown_, QClipboard::Selection);
+    }
+}
+
+void TextOverlay::clearText() {
+    if (edit_->keepsTextInside()) {
+        edit_->wipe(historySteps_);
+        wipeShared(shown_);
+    } else {
+        shown_.clear();
+        edit_->clear();
+    }
+    // The line edit's undo history starts again at its first step.
+    historySteps_ = 0;
+}
+
+void TextOverlay::letGo(QString& copy, const QString& live) const {
+    if (edit_->keepsTextInside() && copy.constData() != live.constData()) {
+        wipeShared(copy);
     }
 }
 
@@ -173,12 +196,20 @@ void TextOverlay::userEdited(const QString& text) {
     if (!field) {
         return;
     }
-    const TextEdit change = textEditBetween(shown_, text, edit_->cursorPosition());
-    const bool applied = field->replaceRange(change.range, typedText(change.replacement));
-    const QString now = QString::fromStdString(field->text());
+    TextEdit change = textEditBetween(shown_, text, edit_->cursorPosition());
+    // Qt's undo history keeps a step for each unit typed or removed, and one between edits.
+    historySteps_ += change.range.length + change.replacement.size() + 2;
+    std::string typed = typedText(change.replacement);
+    const WipedOnExit typedWiped(typed);
+    letGo(change.replacement, text);
+    const bool applied = field->replaceRange(change.range, typed);
+    QString now = QString::fromStdString(field->text());
+    letGo(shown_, text);
     if (!applied || now != text) {
         // Refused (or changed by the app): the line edit shows what the field holds.
         updating_ = true;
+        QString attempted = edit_->text();
+        letGo(attempted);
         edit_->setText(now);
         const long cursor =
             applied ? field->selectedRange().location : change.range.location + change.range.length;

@@ -13,7 +13,8 @@ class QWidget;
 // While a platform text field is first responder, a real line edit lies over it, so cursor,
 // selection, clipboard and input methods are Qt's own. Every edit goes to the field as a UTF-16
 // range and its replacement, and the line edit is put back when the field refuses it. What a
-// sensitive field holds never reaches the clipboard or the selection.
+// sensitive field holds never reaches the clipboard or the selection, and every copy of it the
+// overlay and its line edit make is overwritten before it is let go.
 class TextOverlay {
   public:
     // `afterEdit` runs after each edit, so the window can lay out and repaint. Return, Escape
@@ -37,6 +38,10 @@ class TextOverlay {
     void attach(const std::shared_ptr<UITextField>& field);
     void detach();
     void forgetKeptText();
+    // Empties the line edit; a sensitive field's text is wiped from it and from the overlay.
+    void clearText();
+    // Wipes a sensitive field's copy, unless it is the line edit's own text shared (`live`).
+    void letGo(QString& copy, const QString& live = {}) const;
     void place(const UITextField& field);
     void userEdited(const QString& text);
     void selectionMoved();
@@ -49,5 +54,7 @@ class TextOverlay {
     std::weak_ptr<UITextField> field_;
     // The field's text as the line edit last agreed with it.
     QString shown_;
+    // Edits since the line edit was last emptied: as many steps as its undo history may hold.
+    qsizetype historySteps_ = 0;
     bool updating_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "host-web/PagePictures.h"
 #include "platform/graphics/CGImage.h"
+#include "platform/text/WipedText.h"
 
 #include <algorithm>
 #include <array>
@@ -165,6 +166,13 @@ int pixelSize(FontSpec font) {
     return std::max(1, static_cast<int>(std::lround(font.size)));
 }
 
+// A secret's line, measured and forgotten: the text handed to the page is wiped after.
+double measureSecretLine(std::string_view text, FontSpec font) {
+    std::string line(text);
+    const WipedOnExit lineWiped(line);
+    return df_measure(line.c_str(), pixelSize(font), font.bold ? 1 : 0);
+}
+
 double measureLine(std::string_view text, FontSpec font) {
     static std::map<std::tuple<std::string, int, bool>, double> widths;
     std::tuple<std::string, int, bool> key{std::string(text), pixelSize(font), font.bold};
@@ -280,6 +288,13 @@ double Canvas2DStore::width(std::string_view text, FontSpec font) {
 }
 
 const LaidText& Canvas2DStore::laidOut(const TextRun& run) {
+    if (run.secret) {
+        const FontSpec font = run.font;
+        secrets_.push_back(layOutText(
+            run, [&](std::string_view line) { return measureSecretLine(line, font); },
+            lineMetrics(font).second));
+        return secrets_.back();
+    }
     // Widths are kept to a quarter point, so a view that moves by fractions reuses its entry.
     const TextKey key{run.text, pixelSize(run.font), run.font.bold,
                       static_cast<long>(std::lround(run.width * 4)), run.lines == 1};
@@ -296,6 +311,12 @@ const LaidText& Canvas2DStore::laidOut(const TextRun& run) {
 }
 
 void Canvas2DStore::endFrame() {
+    for (LaidText& secret : secrets_) {
+        for (LaidLine& line : secret.lines) {
+            wipeText(line.text);
+        }
+    }
+    secrets_.clear();
     ++frame_;
     for (auto it = images_.begin(); it != images_.end();) {
         if (it->second.bitmap.expired() || frame_ - it->second.lastUsed > kUnusedFramesKept) {

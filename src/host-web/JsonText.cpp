@@ -1,11 +1,13 @@
 #include "host-web/JsonText.h"
 
 #include "platform/text/Utf8.h"
+#include "platform/text/WipedText.h"
 
 #include <cstdio>
 
 std::string jsonString(std::string_view text) {
-    const std::string clean = sanitizeUtf8(text);
+    std::string clean = sanitizeUtf8(text);
+    const WipedOnExit cleanWiped(clean); // the text may be a payment row's
     std::string out;
     out.reserve(clean.size() + 2);
     out += '"';

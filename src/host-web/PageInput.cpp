@@ -4,6 +4,7 @@
 #include "host-web/PageDelivery.h"
 #include "platform/application/UIApplication.h"
 #include "platform/text/Utf8.h"
+#include "platform/text/WipedText.h"
 
 #include <emscripten/emscripten.h>
 #include <string>
@@ -75,8 +76,11 @@ EMSCRIPTEN_KEEPALIVE int dishfolio_key(int key, const char16_t* text, long textL
             taken = app->pressDelete();
             break;
         case kText:
-            taken = text != nullptr &&
-                    app->typeText(utf8FromUtf16({text, static_cast<std::size_t>(textLength)}));
+            if (text != nullptr) {
+                std::string typed = utf8FromUtf16({text, static_cast<std::size_t>(textLength)});
+                const WipedOnExit typedWiped(typed);
+                taken = app->typeText(typed);
+            }
             break;
         case kEscape:
             taken = app->pressKey(UIKey::Escape);

@@ -1,6 +1,6 @@
 // The focused text field as the page's text input needs it, and the edits the input makes.
 // Edits arrive as UTF-16 ranges and replacements and go through the field's delegate, as typing
-// does; what a field holds is never logged.
+// does; what a field holds is never logged, and the copies made of it here are wiped.
 #include "host-web/PageText.h"
 
 #include "host-web/JsonText.h"
@@ -11,6 +11,7 @@
 #include "platform/application/UIApplication.h"
 #include "platform/text/Utf16Edit.h"
 #include "platform/text/Utf8.h"
+#include "platform/text/WipedText.h"
 #include "platform/views/UITextField.h"
 
 #include <emscripten/emscripten.h>
@@ -80,7 +81,7 @@ std::string describeField(const std::shared_ptr<UITextField>& field) {
         << ",\"paddingLeft\":" << text.minX()
         << ",\"paddingRight\":" << field->bounds().width() - text.maxX()
         << ",\"name\":" << jsonString(describeForAccessibility(*field).name)
-        << ",\"fontSize\":" << field->fontSize() << ",\"text\":" << jsonString(field->text())
+        << ",\"fontSize\":" << field->fontSize()
         << ",\"placeholder\":" << jsonString(field->placeholder().value_or("")) << ",\"align\":\""
         << alignmentName(field->textAlignment()) << '"' << ",\"colour\":\""
         << cssColour(field->textColor()) << '"'
@@ -96,8 +97,14 @@ std::string describeField(const std::shared_ptr<UITextField>& field) {
                                                                                    : "true")
         << ",\"enterKey\":\"" << returnKeyName(field->returnKeyType()) << '"'
         << ",\"selectionStart\":" << selection.location
-        << ",\"selectionEnd\":" << selection.location + selection.length << '}';
-    return out.str();
+        << ",\"selectionEnd\":" << selection.location + selection.length;
+    // The text last, in a buffer of its own: the copies of a payment row's text are wiped.
+    std::string typed = jsonString(field->text());
+    const WipedOnExit typedWiped(typed);
+    std::string description = out.str();
+    description.reserve(description.size() + typed.size() + 10);
+    description.append(",\"text\":").append(typed).append("}");
+    return description;
 }
 
 std::string& lastDescription() {
@@ -117,7 +124,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* dishfolio_text_field() {
     auto field = UIApplication::sharedApplication()->keyboardField();
     shownInput = field != nullptr;
-    lastDescription() = field ? describeField(field) : "null";
+    assignWiping(lastDescription(), field ? describeField(field) : "null");
     return lastDescription().c_str();
 }
 
@@ -128,9 +135,10 @@ EMSCRIPTEN_KEEPALIVE int dishfolio_text_edit(long start, long length, const char
     bool applied = false;
     deliverInput([&] {
         if (auto field = UIApplication::sharedApplication()->keyboardField()) {
-            applied = field->replaceRange(
-                {start, length},
-                utf8FromUtf16({replacement, static_cast<std::size_t>(replacementLength)}));
+            std::string typed =
+                utf8FromUtf16({replacement, static_cast<std::size_t>(replacementLength)});
+            const WipedOnExit typedWiped(typed);
+            applied = field->replaceRange({start, length}, typed);
         }
     });
     return applied ? 1 : 0;

@@ -40,6 +40,9 @@ struct TextRun {
     double width = 0;
     long lines = 1;
     NSTextAlignment alignment = NSTextAlignment::Left;
+    // What a payment row holds: kept in no cache past the frame, and wiped with what the back
+    // end made of it.
+    bool secret = false;
 };
 
 // A picture a back end keeps between frames (the drawing of an animated view).

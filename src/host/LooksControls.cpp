@@ -2,6 +2,7 @@
 #include "host/ViewLooks.h"
 #include "platform/controllers/UINavigationBar.h"
 #include "platform/text/Utf8.h"
+#include "platform/text/WipedText.h"
 #include "platform/views/UIButton.h"
 #include "platform/views/UIImageView.h"
 #include "platform/views/UILabel.h"
@@ -209,8 +210,10 @@ void textFieldContent(PaintContext& ctx, UITextField& field) {
                  field.textAlignment());
         return;
     }
-    const std::string shown = field.isSecureTextEntry() ? bullets(field.text()) : field.text();
-    drawText(ctx, textRect, shown, font, field.textColor(), field.textAlignment());
+    std::string shown = field.isSecureTextEntry() ? bullets(field.text()) : field.text();
+    const WipedOnExit shownWiped(shown);
+    drawText(ctx, textRect, shown, font, field.textColor(), field.textAlignment(), 1,
+             field.isSensitiveInput());
 }
 
 void sliderContent(PaintContext& ctx, UISlider& slider) {

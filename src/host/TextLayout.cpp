@@ -3,6 +3,7 @@
 #include "platform/text/GraphemeBoundary.h"
 #include "platform/text/LineBreaks.h"
 #include "platform/text/Utf8.h"
+#include "platform/text/WipedText.h"
 
 #include <optional>
 
@@ -153,7 +154,9 @@ std::vector<std::string_view> wrappedLines(std::string_view text, double width,
 LaidText layOutText(const TextRun& run, const LineMeasure& measure, double lineHeight) {
     LaidText laid;
     if (run.lines == 1) {
-        LaidLine line = elided(simplifiedText(run.text), run.width, measure);
+        std::string simple = simplifiedText(run.text);
+        const WipedOnExit simpleWiped(simple);
+        LaidLine line = elided(simple, run.width, measure);
         laid.size = {line.width, lineHeight};
         laid.lines.push_back(std::move(line));
         return laid;

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/UIImage.h"
 #include "platform/text/ShortText.h"
+#include "platform/text/WipedText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,11 +86,13 @@ TextRun visibleTextRun(std::string_view text, FontSpec font, const CGRect& rect,
 }
 
 void drawText(PaintContext& ctx, const CGRect& rect, const std::string& text, FontSpec font,
-              const UIColor& color, NSTextAlignment alignment, long lines) {
+              const UIColor& color, NSTextAlignment alignment, long lines, bool secret) {
     if (text.empty() || rect.width() <= 0 || rect.height() <= 0) {
         return;
     }
-    const TextRun run = visibleTextRun(text, font, rect, lines, alignment);
+    TextRun run = visibleTextRun(text, font, rect, lines, alignment);
+    run.secret = secret;
+    const WipedOnExit runWiped(run.text);
     const CGSize size = ctx.canvas.textSize(run);
     double x = rect.minX();
     if (lines == 1 && alignment == NSTextAlignment::Center) {

@@ -48,9 +48,10 @@ void fillBackground(PaintContext& ctx, const UIView& view);
 // when the rest is cut, so a text of a hundred megabytes costs what a screenful costs.
 TextRun visibleTextRun(std::string_view text, FontSpec font, const CGRect& rect, long lines,
                        NSTextAlignment alignment);
-// One line elided at the end, or wrapped when lines is not 1; vertically centred.
+// One line elided at the end, or wrapped when lines is not 1; vertically centred. A secret text
+// (see TextRun) leaves no copy behind.
 void drawText(PaintContext& ctx, const CGRect& rect, const std::string& text, FontSpec font,
-              const UIColor& color, NSTextAlignment alignment, long lines = 1);
+              const UIColor& color, NSTextAlignment alignment, long lines = 1, bool secret = false);
 // Part of an image (in its pixels) into a rect, in its own colours or as a shape in the tint.
 void drawImage(PaintContext& ctx, const CGRect& target, const UIImage& image, const CGRect& source,
                const std::optional<UIColor>& tint);

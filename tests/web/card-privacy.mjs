@@ -1,7 +1,9 @@
 // A card number typed through the page's text input stays in the order form: it is in no
 // console message, no storage (local and session storage, IndexedDB, the cache storage's
-// contents), no request and, once the form is left, nowhere in the page. The card rows ask the
-// browser and the phone's keyboard to remember, correct and check nothing, and stay unmasked.
+// contents), no request and, once the form is left, nowhere in the page and nowhere in the
+// module's memory (in UTF-8 or UTF-16; while the form shows, that scan finds it). The card rows
+// ask the browser and the phone's keyboard to remember, correct and check nothing, and stay
+// unmasked.
 //   node tests/web/card-privacy.mjs SITE_DIR
 import { testPage } from './browser.mjs';
 import { has, slide, tap } from './phone.mjs';
@@ -10,6 +12,25 @@ const cardNumber = '4929 8311 0755 2046';
 // The whole number, with and without its spaces, and its middle digits.
 const traces = [cardNumber, cardNumber.replaceAll(' ', ''), '8311 0755', '83110755'];
 const holding = (texts) => texts.filter((text) => traces.some((trace) => String(text).includes(trace)));
+
+// Copies of the whole number, with and without its spaces, anywhere in the WebAssembly memory.
+const copiesInModule = (page) => page.evaluate((texts) => {
+    const heap = Module.HEAPU8;
+    let copies = 0;
+    for (const text of texts) {
+        const utf16 = new Uint8Array(Uint16Array.from(text, (c) => c.charCodeAt(0)).buffer);
+        for (const bytes of [new TextEncoder().encode(text), utf16]) {
+            for (let at = heap.indexOf(bytes[0]); at !== -1; at = heap.indexOf(bytes[0], at + 1)) {
+                let i = 1;
+                while (i < bytes.length && heap[at + i] === bytes[i]) {
+                    ++i;
+                }
+                copies += i === bytes.length ? 1 : 0;
+            }
+        }
+    }
+    return copies;
+}, traces.slice(0, 2));
 
 const messages = [];
 const requests = [];
@@ -37,6 +58,8 @@ await testPage('the card number', async ({ page }, { check }) => {
         await page.$eval('input.field-input', (input) => input.value) === cardNumber);
     check('the accessible tree does not hold it',
         holding([await page.$eval('#access', (tree) => tree.innerHTML)]).length === 0);
+    const whileShown = await copiesInModule(page);
+    check('while the form shows, the module\'s memory holds it', whileShown > 0, `${whileShown} copies`);
 
     await tap(page, 'button', 'Back', 'Navigation bar');
     await slide();
@@ -44,6 +67,8 @@ await testPage('the card number', async ({ page }, { check }) => {
     const pageText = await page.evaluate(() => document.documentElement.outerHTML +
         [...document.querySelectorAll('input')].map((input) => input.value).join(' '));
     check('the page holds it nowhere after the form', holding([pageText]).length === 0);
+    const afterwards = await copiesInModule(page);
+    check('no copy of it is left in the module\'s memory', afterwards === 0, `${afterwards} copies`);
 
     const stored = await page.evaluate(async () => {
         const found = [];

@@ -6,6 +6,7 @@
 #include "platform/controllers/UINavigationBar.h"
 #include "platform/controllers/UITabBar.h"
 #include "platform/text/Utf16Range.h"
+#include "platform/text/WipedText.h"
 #include "platform/views/UIDatePicker.h"
 #include "platform/views/UIImageView.h"
 #include "platform/views/UISlider.h"
@@ -159,6 +160,14 @@ std::string maskedText(const std::string& text) {
 }
 } // namespace
 
+AccessibilityDescription::~AccessibilityDescription() {
+    for (auto* text : {&value, &shownText}) {
+        if (*text) {
+            wipeText(**text);
+        }
+    }
+}
+
 AccessibilityDescription describeForAccessibility(const UIView& view) {
     AccessibilityDescription d;
     d.role = roleOf(view);
@@ -171,7 +180,7 @@ AccessibilityDescription describeForAccessibility(const UIView& view) {
     d.states = statesOf(view);
     const auto* field = dynamic_cast<const UITextField*>(&view);
     // A hidden text shows, and is heard, as bullets.
-    const auto shown =
+    auto shown =
         field ? nonEmpty(field->isSecureTextEntry() ? maskedText(field->text()) : field->text())
               : nonEmpty(view.displayedText());
     if (shown && shown != d.name) {
@@ -198,6 +207,9 @@ AccessibilityDescription describeForAccessibility(const UIView& view) {
         }
         d.hint = d.shownText;
         break;
+    }
+    if (shown) {
+        wipeText(*shown);
     }
     return d;
 }

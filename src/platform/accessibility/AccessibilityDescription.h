@@ -53,6 +53,8 @@ struct AccessibilityDescription {
     std::optional<std::string> imageName;
     AccessibilityAccessory accessory = AccessibilityAccessory::None;
     AccessibilityStates states;
+    // A field's value and shown text may be a payment row's: they are wiped with the copy.
+    ~AccessibilityDescription();
     friend bool operator==(const AccessibilityDescription&,
                            const AccessibilityDescription&) = default;
 };

@@ -13,8 +13,12 @@ FormFieldType resolvedFieldType(const FormObject& form, const FormField& field) 
         return field.type;
     }
     auto value = form.valueForKey(field.key);
-    return value && std::holds_alternative<NSDate>(*value) ? FormFieldType::Date
-                                                           : FormFieldType::Text;
+    if (!value) {
+        return FormFieldType::Text;
+    }
+    const bool date = std::holds_alternative<NSDate>(*value);
+    wipeValue(*value);
+    return date ? FormFieldType::Date : FormFieldType::Text;
 }
 
 std::string formValueText(const FormObject& form, const std::string& key) {
@@ -25,7 +29,7 @@ std::string formValueText(const FormObject& form, const std::string& key) {
     if (const auto* date = std::get_if<NSDate>(&*value)) {
         return mediumDateString(*date);
     }
-    return std::get<std::string>(*value);
+    return std::move(std::get<std::string>(*value));
 }
 
 void FormValueCell::bind(const std::shared_ptr<FormObject>& form, const FormField& field) {
@@ -67,7 +71,9 @@ void FormTextCell::bind(const std::shared_ptr<FormObject>& form, const FormField
 
 void FormTextCell::writeBack() {
     if (auto form = form_.lock()) {
-        form->setValueForKey(field_->text(), key_);
+        KeyValue value(field_->text());
+        form->setValueForKey(value, key_);
+        wipeValue(value);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/text/NSDate.h"
+#include "platform/text/WipedText.h"
 
 #include <functional>
 #include <map>
@@ -10,6 +11,13 @@
 
 // The values a form edits: texts and dates.
 using KeyValue = std::variant<std::string, NSDate>;
+
+// A text value may be what was typed into a payment row: a copy is wiped before it goes.
+inline void wipeValue(KeyValue& value) noexcept {
+    if (auto* text = std::get_if<std::string>(&value)) {
+        wipeText(*text);
+    }
+}
 
 // Reads and writes an object's properties by key.
 class KeyValueCoding {

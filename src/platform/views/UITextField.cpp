@@ -2,11 +2,17 @@
 
 #include "platform/ClassRegistry.h"
 #include "platform/text/NSString.h"
+#include "platform/text/WipedText.h"
 
 DF_REGISTER_CLASS(UITextField, UIControl);
 
+UITextField::~UITextField() {
+    wipeText(text_);
+}
+
 void UITextField::setText(std::string text) {
-    text_ = sanitizeUtf8(text);
+    assignWiping(text_, sanitizeUtf8(text));
+    wipeText(text);
     offsets_.reset(text_);
     ++textsSet_;
     selection_ = {offsets_.length(), 0};
@@ -62,7 +68,8 @@ void UITextField::forceResignFirstResponder() {
 bool UITextField::replaceRange(NSRange range, const std::string& replacement) {
     // In place, found from where the last edit ended: a keystroke costs what it changes.
     Utf16Offsets::Span span = offsets_.span(text_, range);
-    const std::string clean = sanitizeUtf8(replacement);
+    std::string clean = sanitizeUtf8(replacement);
+    const WipedOnExit cleanWiped(clean);
     const long textsBefore = textsSet_;
     if (auto d = delegate(); d && !d->textFieldShouldChangeCharactersInRangeReplacementString(
                                       *this, span.range, clean)) {
@@ -72,7 +79,7 @@ bool UITextField::replaceRange(NSRange range, const std::string& replacement) {
         // The delegate set another text: the edit applies to that one.
         span = offsets_.span(text_, span.range);
     }
-    text_.replace(span.from, span.to - span.from, clean);
+    replaceWiping(text_, span.from, span.to - span.from, clean);
     offsets_.replaced(span, clean);
     selection_ = {span.range.location + utf16Length(clean), 0};
     sendActionsForControlEvents(UIControlEventEditingChanged);

@@ -31,6 +31,8 @@ enum class UITextBorderStyle { None = 0, Line = 1, Bezel = 2, RoundedRect = 3 };
 class UITextField : public UIControl {
   public:
     using UIControl::UIControl;
+    // What was typed may be a secret: every buffer the text leaves is wiped (see WipedText.h).
+    ~UITextField() override;
 
     const std::string& text() const { return text_; }
     // Replaces the whole text without asking the delegate, as the platform does for code.
