@@ -2,6 +2,10 @@
 
 #include <system_error>
 
+#ifndef RESOURCE_FOLDER_NAME
+#error "The build names the app's resource folder (RESOURCE_FOLDER_NAME)"
+#endif
+
 namespace {
 
 std::filesystem::path& overrideDirectory() {
@@ -12,14 +16,15 @@ std::filesystem::path& overrideDirectory() {
 std::filesystem::path besideExecutable() {
 #ifdef __EMSCRIPTEN__
     // The web build packs its resources into the module's own file system.
-    return "/dishfolio";
+    return "/" RESOURCE_FOLDER_NAME;
 #endif
     std::error_code error;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error || !executable.is_absolute()) {
         return {};
     }
-    return (executable.parent_path().parent_path() / "share" / "dishfolio").lexically_normal();
+    return (executable.parent_path().parent_path() / "share" / RESOURCE_FOLDER_NAME)
+        .lexically_normal();
 }
 
 bool isPlainFileName(std::string_view name) {

@@ -4,8 +4,9 @@
 #include <optional>
 #include <string_view>
 
-// The application's resource folder: share/dishfolio beside the folder of the running
-// executable (<bin>/../share/dishfolio), the same layout in the build tree as when installed.
+// The application's resource folder: share/<name> beside the folder of the running executable
+// (<bin>/../share/<name>, the name the build gives it), the same layout in the build tree as when
+// installed.
 // Located once. Empty if the executable cannot be located; it is never the current directory.
 std::filesystem::path resourceDirectory();
 
