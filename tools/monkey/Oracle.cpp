@@ -251,8 +251,13 @@ Oracle::Effect Oracle::effectOfTap(UIApplication& app, CGPoint point) {
     }
     if (cell && control && control == cell->deleteConfirmationButton().get() && table) {
         if (!cell->isShowingDeleteConfirmation()) {
-            return nullptr; // a Delete sliding away: another touch has put it away already
+            // A Delete sliding away (another touch put it away) deletes nothing; the touch
+            // may reach the row under it once it has slid from under the point, and open
+            // what the row opens (an opening not made is let go).
+            control = nullptr;
         }
+    }
+    if (cell && control && control == cell->deleteConfirmationButton().get() && table) {
         auto source = table->dataSource();
         if (std::dynamic_pointer_cast<ShoppingCartViewController>(source)) {
             return [row](ShadowModel& m) { eraseAt(m.cart, row); };
@@ -471,15 +476,32 @@ std::optional<std::string> Oracle::acceptShuffle(const ShadowModel& actual) {
 std::optional<std::string> Oracle::acceptDates(UIApplication& app, const ShadowModel& actual) {
     const auto stacked = stackedScreens(app);
     std::vector<std::shared_ptr<UIViewController>> pages = stacked;
-    for (const auto& page : datePages_) {
+    std::vector<std::string> goneKeys;
+    for (const auto& [page, key] : datePages_) {
         if (auto left = page.lock();
             left && std::find(stacked.begin(), stacked.end(), left) == stacked.end()) {
             pages.push_back(left);
+        } else if (!left) {
+            goneKeys.push_back(key);
         }
     }
     datePages_.clear();
     if (!model_.order || !actual.order || model_.order->identity != actual.order->identity) {
         return std::nullopt;
+    }
+    // A page that has left wrote where its wheels came to rest as it went: another day at the
+    // same time of day.
+    const auto acceptMove = [&](const std::string& key) {
+        const auto* was = std::get_if<NSDate>(&model_.order->values[key]);
+        const auto* is = actual.order->values.contains(key)
+                             ? std::get_if<NSDate>(&actual.order->values.at(key))
+                             : nullptr;
+        if (was && is && *is != *was && dateOnCalendarDay(*was, calendarDayOf(*is)) == *is) {
+            model_.order->values[key] = *is;
+        }
+    };
+    for (const auto& key : goneKeys) {
+        acceptMove(key);
     }
     for (const auto& screen : pages) {
         auto* picking = dynamic_cast<FormDatePickerViewController*>(screen.get());
@@ -502,12 +524,11 @@ std::optional<std::string> Oracle::acceptDates(UIApplication& app, const ShadowM
             return "the order form's date is " + mediumDateString(*is) +
                    " while its date picker rests on " + mediumDateString(picker.date());
         }
-        if (*is != *was && *is == picker.date() &&
-            dateOnCalendarDay(*was, calendarDayOf(*is)) == *is) {
-            model_.order->values[picking->key()] = *is;
+        if (!shown || *is == picker.date()) {
+            acceptMove(picking->key());
         }
         if (shown || !resting) {
-            datePages_.push_back(screen);
+            datePages_.emplace_back(screen, picking->key());
         }
     }
     return std::nullopt;

@@ -68,7 +68,7 @@ class Oracle {
     std::optional<std::vector<const Recipe*>> shuffleFrom_;
     int shuffleEventsLeft_ = 0;
     // Date pages stacked at the last check, for wheels that rest after their page has gone.
-    std::vector<std::weak_ptr<UIViewController>> datePages_;
+    std::vector<std::pair<std::weak_ptr<UIViewController>, std::string>> datePages_; // and key
     // The meal slot whose tile opened the pickers, for the recipe chosen at their end.
     std::optional<std::size_t> choosingSlot_;
     ExpectedPages pages_;
