@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/CanvasChecks.h"
 #include "platform/Geometry.h"
 #include "platform/UIColor.h"
 #include "platform/text/TextMeasurement.h"
@@ -95,6 +96,9 @@ class Canvas {
     // Ends a frame: what the back end kept for bitmaps and texts not used for long goes.
     virtual void endFrame() {}
 
+    // How many states are saved now: the CanvasStates alive on this canvas.
+    int savedStates() const { return savedStates_; }
+
   protected:
     // The back end's push and pop of its drawing state.
     virtual void save() = 0;
@@ -102,16 +106,32 @@ class Canvas {
 
   private:
     friend class CanvasState;
+    int savedStates_ = 0;
 };
 
 // The canvas's drawing state, saved while this lives and restored when it goes.
 class CanvasState {
   public:
-    explicit CanvasState(Canvas& canvas) : canvas_(canvas) { canvas_.save(); }
-    ~CanvasState() { canvas_.restore(); }
+    explicit CanvasState(Canvas& canvas) : canvas_(canvas), depth_(++canvas.savedStates_) {
+        canvas_.save();
+    }
+    ~CanvasState() {
+        if (canvas_.savedStates_ != depth_) {
+            DF_CANVAS_MISUSE(kRestoredOutOfOrder);
+        }
+        // States saved after this one and still saved go with it: the canvas is left as it was
+        // when this one saved.
+        for (; canvas_.savedStates_ >= depth_; --canvas_.savedStates_) {
+            canvas_.restore();
+        }
+    }
     CanvasState(const CanvasState&) = delete;
     CanvasState& operator=(const CanvasState&) = delete;
 
+    static constexpr const char* kRestoredOutOfOrder =
+        "canvas states are restored in the reverse order of their saving";
+
   private:
     Canvas& canvas_;
+    const int depth_;
 };

@@ -1,5 +1,6 @@
 #include "host/TreePainter.h"
 
+#include "host/CanvasChecks.h"
 #include "host/PixelRegion.h"
 #include "platform/animation/ScrollPhysics.h"
 #include "platform/application/UIApplication.h"
@@ -83,6 +84,14 @@ bool drawnAsLayer(const UIView& view) {
     return view.layer().hasAnimations() && view.clipsToBounds() && !anyDescendantAnimates(view);
 }
 
+// What a look saved and never restored is caught where its view ends (by the view's own
+// CanvasState) or, outside any view, where the frame or the picture ends.
+void checkAllRestored(const Canvas& canvas, int savedBefore) {
+    if (canvas.savedStates() != savedBefore) {
+        DF_CANVAS_MISUSE(TreePainter::kStateLeftSaved);
+    }
+}
+
 // Rounded, so that a rotation (cos² + sin² off by an ulp) does not count as another scale.
 double deviceScale(const Canvas& canvas) {
     const Affine t = canvas.deviceTransform();
@@ -95,6 +104,7 @@ void TreePainter::paint(Canvas& canvas, CGSize surface, double now, bool fieldOv
     if (!onlyTimeMoved) {
         layers_.clear();
     }
+    const int savedBefore = canvas.savedStates();
     const auto app = UIApplication::sharedApplication();
     const auto focused = app->focusedControl();
     PaintContext ctx{canvas, now, fieldOverlayShown, focused.get()};
@@ -113,6 +123,7 @@ void TreePainter::paint(Canvas& canvas, CGSize surface, double now, bool fieldOv
             paintStatusBar(ctx, window->bounds().width());
         }
     }
+    checkAllRestored(canvas, savedBefore);
     canvas.endFrame();
     layers_.endFrame();
 }
@@ -168,6 +179,7 @@ void TreePainter::paintLayer(PaintContext& ctx, UIView& view) {
             inside->translate(-place.minX(), -place.minY());
             PaintContext layerCtx{*inside, ctx.now, ctx.fieldOverlayShown, ctx.focused};
             paintContents(layerCtx, view);
+            checkAllRestored(*inside, 0);
         }
         picture = &made;
     }

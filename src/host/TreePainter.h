@@ -14,7 +14,9 @@ class UINavigationController;
 // the main window.
 class TreePainter {
   public:
+    // The looks are kept by reference: they outlive the painter.
     explicit TreePainter(const LookRegistry& looks = standardLooks()) : looks_(looks) {}
+    explicit TreePainter(const LookRegistry&& looks) = delete;
 
     // `surface`: the canvas's extent in its current points. `fieldOverlayShown`: a live text
     // input covers the focused text field, so its text is not painted twice. `onlyTimeMoved`:
@@ -24,6 +26,9 @@ class TreePainter {
                bool onlyTimeMoved = false);
 
     const LayerCache& layers() const { return layers_; }
+
+    static constexpr const char* kStateLeftSaved =
+        "a frame or a picture ends with a canvas state saved in it still saved";
 
   private:
     void paintView(PaintContext& ctx, UIView& view);

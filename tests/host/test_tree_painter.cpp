@@ -1,12 +1,16 @@
 // The shared tree walk and looks, painted on a canvas that records what it is asked to draw:
 // what every host's back end receives, checked without any back end.
 #include "host/TreePainter.h"
+#include "platform/animation/CAKeyframeAnimation.h"
 #include "platform/animation/CAMediaTiming.h"
+#include "platform/views/UILabel.h"
 #include "support/LaunchedAppTest.h"
 #include "support/QuietCanvas.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -123,5 +127,75 @@ TEST_F(TreePainterTest, APushDrawsTheLeavingScreenUntilItsSlideEnds) {
     const RecordingCanvas after = paint();
     EXPECT_TRUE(after.drew("Scrambled eggs"));
     EXPECT_FALSE(after.drew("Less than 30 minutes"));
+}
+
+// Where states are checked, a breach aborts and says what broke; elsewhere the tolerant path
+// leaves the canvas's stack as it was.
+TEST(CanvasStateTest, StatesRestoredOutOfOrderAreCaughtAndLeaveTheCanvasAsBeforeThem) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    RecordingCanvas canvas;
+    const auto outOfOrder = [&] {
+        auto outer = std::make_unique<CanvasState>(canvas);
+        auto inner = std::make_unique<CanvasState>(canvas);
+        outer.reset();
+        EXPECT_EQ(canvas.depth, 0);
+    };
+    if (kCanvasStatesChecked) {
+        EXPECT_DEATH(outOfOrder(), CanvasState::kRestoredOutOfOrder);
+    } else {
+        outOfOrder();
+        EXPECT_EQ(canvas.depth, 0);
+    }
+}
+
+// The label "Forgets" saves a state and never restores it, as a save without its restore did.
+void forgetfulLabel(PaintContext& ctx, UILabel& label) {
+    alignas(CanvasState) static unsigned char forgotten[sizeof(CanvasState)];
+    if (label.text() == "Forgets") {
+        new (forgotten) CanvasState(ctx.canvas);
+    }
+}
+
+TEST_F(TreePainterTest, AStateALookLeavesSavedIsCaughtWhereItsViewOrItsPictureEnds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    LookRegistry looks = standardLooks();
+    looks.add<UILabel>({forgetfulLabel});
+    TreePainter forgetful(looks);
+    struct Case {
+        const char* name;
+        bool animated; // and so drawn as a picture
+        const char* caught;
+    };
+    const Case cases[] = {
+        {"drawn on the screen", false, CanvasState::kRestoredOutOfOrder},
+        {"drawn as a picture", true, TreePainter::kStateLeftSaved},
+    };
+    for (const Case& c : cases) {
+        auto label = std::make_shared<UILabel>(CGRectMake(60, 120, 114, 28));
+        label->setText("Forgets");
+        label->setClipsToBounds(true);
+        app->mainWindow()->addSubview(label);
+        if (c.animated) {
+            auto jiggle = CAKeyframeAnimation::animationWithKeyPath("transform");
+            jiggle->setValues(
+                {NSValue::valueWithCATransform3D(CATransform3DMakeRotation(0.06, 0, 0, 1)),
+                 NSValue::valueWithCATransform3D(CATransform3DMakeRotation(-0.06, 0, 0, 1))});
+            jiggle->setDuration(0.125);
+            jiggle->setRepeatCount(std::numeric_limits<float>::infinity());
+            label->layer().addAnimationForKey(*jiggle, "rotation");
+        }
+        RecordingCanvas canvas;
+        const auto paintFrame = [&] {
+            forgetful.paint(canvas, {375, 667}, CACurrentMediaTime(), false);
+        };
+        if (kCanvasStatesChecked) {
+            EXPECT_DEATH(paintFrame(), c.caught) << c.name;
+        } else {
+            paintFrame();
+            EXPECT_EQ(canvas.depth, 0) << c.name;
+            EXPECT_EQ(canvas.pictures, c.animated ? 1 : 0) << c.name;
+        }
+        label->removeFromSuperview();
+    }
 }
 } // namespace
