@@ -1,5 +1,6 @@
 #include "platform/controllers/UIViewController.h"
 
+#include "platform/Invariant.h"
 #include "platform/controllers/UINavigationController.h"
 #include "platform/controllers/UITabBarController.h"
 #include "platform/storyboard/UIStoryboard.h"
@@ -37,18 +38,37 @@ void UIViewController::setTitle(std::optional<std::string> title) {
 }
 
 void UIViewController::addChildViewController(const std::shared_ptr<UIViewController>& child) {
-    if (!child || child.get() == this) {
+    if (!child) {
+        DF_MISUSE("addChildViewController: no controller");
         return;
     }
-    child->removeFromParentViewController();
+    for (const UIViewController* c = this; c; c = c->parent_.lock().get()) {
+        if (c == child.get()) {
+            DF_MISUSE("a controller cannot contain itself, nor one that contains it");
+            return;
+        }
+    }
+    if (auto parent = child->parentViewController()) {
+        DF_MISUSE(parent.get() == this
+                      ? "a child controller is added to the parent it has already"
+                      : "a child controller is added to a second parent before it left the first");
+        child->leaveParent(*parent);
+    }
     children_.push_back(child);
     child->parent_ = sharedAs<UIViewController>();
 }
 
 void UIViewController::removeFromParentViewController() {
-    if (auto parent = parentViewController()) {
-        std::erase_if(parent->children_, [this](const auto& c) { return c.get() == this; });
+    auto parent = parentViewController();
+    if (!parent) {
+        DF_MISUSE("a controller that is no child is removed from a parent");
+        return;
     }
+    leaveParent(*parent);
+}
+
+void UIViewController::leaveParent(UIViewController& parent) {
+    std::erase_if(parent.children_, [this](const auto& c) { return c.get() == this; });
     parent_.reset();
 }
 

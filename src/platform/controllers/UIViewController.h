@@ -104,6 +104,8 @@ class UIViewController : public UIResponder {
     }
 
   private:
+    void leaveParent(UIViewController& parent);
+
     std::shared_ptr<UIView> view_;
     std::optional<std::string> title_;
     std::shared_ptr<UINavigationItem> navigationItem_ = std::make_shared<UINavigationItem>();

@@ -1,6 +1,7 @@
 #include "platform/views/UITableView.h"
 
 #include "platform/ClassRegistry.h"
+#include "platform/Invariant.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,11 +99,18 @@ void UITableView::reloadData() {
     sections_.clear();
 
     auto source = dataSource();
-    const long count = source ? std::max(0L, source->numberOfSectionsInTableView(*this)) : 0;
+    const long count = source ? source->numberOfSectionsInTableView(*this) : 0;
+    if (count < 0) {
+        DF_MISUSE("a table's data source answered a negative number of sections");
+    }
     CGFloat y = 0;
     for (long s = 0; s < count; ++s) {
         SectionLayout layout;
-        layout.rows = std::max(0L, source->tableViewNumberOfRowsInSection(*this, s));
+        layout.rows = source->tableViewNumberOfRowsInSection(*this, s);
+        if (layout.rows < 0) {
+            DF_MISUSE("a table's data source answered a negative number of rows");
+            layout.rows = 0;
+        }
         layout.title = source->tableViewTitleForHeaderInSection(*this, s);
         y += sectionSpacing();
         layout.top = y;
@@ -289,6 +297,9 @@ void UITableView::selectRowAtIndexPath(const std::optional<NSIndexPath>& path) {
             old->setSelected(false);
         }
     }
+    if (path && !isValidIndexPath(*path)) {
+        DF_MISUSE("a table was told to select a row it does not have");
+    }
     selected_ = path && isValidIndexPath(*path) ? path : std::nullopt;
     if (selected_) {
         if (auto cell = cellForRowAtIndexPath(*selected_)) {
@@ -333,7 +344,11 @@ void UITableView::userTappedCell(UITableViewCell& tapped) {
     auto d = delegate();
     if (d) {
         path = d->tableViewWillSelectRowAtIndexPath(*this, *path);
-        if (!path || !isValidIndexPath(*path)) {
+        if (!path) {
+            return;
+        }
+        if (!isValidIndexPath(*path)) {
+            DF_MISUSE("a table's delegate chose a row the table does not have");
             return;
         }
     }

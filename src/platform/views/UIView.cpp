@@ -1,6 +1,7 @@
 #include "platform/views/UIView.h"
 
 #include "platform/ClassRegistry.h"
+#include "platform/Invariant.h"
 #include "platform/controllers/UIViewController.h"
 
 #include <algorithm>
@@ -84,7 +85,12 @@ void UIView::addSubview(const std::shared_ptr<UIView>& view) {
 }
 
 void UIView::insertSubviewAtIndex(const std::shared_ptr<UIView>& view, std::size_t index) {
-    if (!view || view.get() == this || isDescendantOfView(*view)) {
+    if (!view) {
+        DF_MISUSE("insertSubviewAtIndex: no view");
+        return;
+    }
+    if (isDescendantOfView(*view)) {
+        DF_MISUSE("a view cannot be its own subview, nor hold one of its ancestors");
         return;
     }
     if (view->superview_ == this) {
