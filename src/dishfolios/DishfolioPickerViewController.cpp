@@ -1,35 +1,15 @@
 #include "dishfolios/DishfolioPickerViewController.h"
 
-#include "dishfolios/RowEntries.h"
 #include "model/Stores.h"
 #include "platform/storyboard/UIStoryboardSegue.h"
 #include "recipe/RecipeViewController.h"
+#include "ui/RowEntries.h"
 
-DF_REGISTER_CLASS(DishfolioPickerViewController, UITableViewController).dequeues("cell");
+DF_REGISTER_CLASS(DishfolioPickerViewController, DishfolioListViewController);
 
 void DishfolioPickerViewController::viewDidAppear(bool animated) {
-    UITableViewController::viewDidAppear(animated);
+    DishfolioListViewController::viewDidAppear(animated);
     navigationItem()->setTitle(displayTitle_);
-    tableView()->reloadData();
-}
-
-long DishfolioPickerViewController::numberOfSectionsInTableView(UITableView&) {
-    return 1;
-}
-
-long DishfolioPickerViewController::tableViewNumberOfRowsInSection(UITableView&, long) {
-    return static_cast<long>(allDishfolios().size());
-}
-
-std::shared_ptr<UITableViewCell>
-DishfolioPickerViewController::tableViewCellForRowAtIndexPath(UITableView& table,
-                                                              const NSIndexPath& path) {
-    auto cell = table.dequeueReusableCellWithIdentifier("cell");
-    if (auto dishfolio = entryAtRow(allDishfolios(), path.row); cell && dishfolio) {
-        cell->textLabel()->setText(dishfolio->name());
-        configureRow(*cell, *dishfolio);
-    }
-    return cell;
 }
 
 std::shared_ptr<Dishfolio> DishfolioPickerViewController::pickedDishfolio() {

@@ -1,11 +1,11 @@
 #include "dishfolios/DishfolioViewController.h"
 
-#include "dishfolios/RowEntries.h"
 #include "platform/storyboard/UIStoryboardSegue.h"
 #include "platform/text/Utf16Range.h"
 #include "recipe/RecipeViewController.h"
 #include "ui/EditToggle.h"
 #include "ui/RecipeRow.h"
+#include "ui/RowEntries.h"
 
 DF_REGISTER_CLASS(DishfolioViewController, UITableViewController)
     .outlet("titleField", &DishfolioViewController::setTitleField, "UITextField")

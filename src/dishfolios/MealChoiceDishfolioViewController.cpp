@@ -1,8 +1,8 @@
 #include "dishfolios/MealChoiceDishfolioViewController.h"
 
-#include "dishfolios/RowEntries.h"
 #include "platform/storyboard/UIStoryboardSegue.h"
 #include "ui/RecipeRow.h"
+#include "ui/RowEntries.h"
 #include "week/MealViewController.h"
 
 DF_REGISTER_CLASS(MealChoiceDishfolioViewController, UITableViewController).dequeues("cell");

@@ -1,37 +1,13 @@
 #include "dishfolios/MyDishfoliosViewController.h"
 
 #include "dishfolios/DishfolioViewController.h"
-#include "dishfolios/RowEntries.h"
 #include "model/Stores.h"
 #include "platform/storyboard/UIStoryboardSegue.h"
 #include "ui/EditToggle.h"
+#include "ui/RowEntries.h"
 
-DF_REGISTER_CLASS(MyDishfoliosViewController, UITableViewController)
-    .action("edit:", &MyDishfoliosViewController::edit)
-    .dequeues("cell");
-
-void MyDishfoliosViewController::viewDidAppear(bool animated) {
-    UITableViewController::viewDidAppear(animated);
-    tableView()->reloadData();
-}
-
-long MyDishfoliosViewController::numberOfSectionsInTableView(UITableView&) {
-    return 1;
-}
-
-long MyDishfoliosViewController::tableViewNumberOfRowsInSection(UITableView&, long) {
-    return static_cast<long>(allDishfolios().size());
-}
-
-std::shared_ptr<UITableViewCell>
-MyDishfoliosViewController::tableViewCellForRowAtIndexPath(UITableView& table,
-                                                           const NSIndexPath& path) {
-    auto cell = table.dequeueReusableCellWithIdentifier("cell");
-    if (auto dishfolio = entryAtRow(allDishfolios(), path.row); cell && dishfolio) {
-        cell->textLabel()->setText(dishfolio->name());
-    }
-    return cell;
-}
+DF_REGISTER_CLASS(MyDishfoliosViewController, DishfolioListViewController)
+    .action("edit:", &MyDishfoliosViewController::edit);
 
 bool MyDishfoliosViewController::tableViewCanEditRowAtIndexPath(UITableView&, const NSIndexPath&) {
     return true;

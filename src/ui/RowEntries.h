@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-// Rows of the dishfolio screens map one to one onto a list. A row outside the list, or a
+// Rows of the collection screens map one to one onto a list. A row outside the list, or a
 // selection that is missing, yields nothing rather than a wrong entry.
 
 template <class T>

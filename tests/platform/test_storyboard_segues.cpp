@@ -2,6 +2,7 @@
 #include "platform/controllers/UINavigationController.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace storyboard_test;
 
@@ -14,6 +15,16 @@ class StoryboardSegues : public ::testing::Test {
     void SetUp() override { SbScreen::allowSegues = true; }
     void TearDown() override { SbScreen::allowSegues = true; }
 
+    // Loads the document and puts its initial navigation controller on screen.
+    void showInitial(const char* document) {
+        board = loadBoard(document);
+        ASSERT_TRUE(board);
+        nav = std::dynamic_pointer_cast<UINavigationController>(
+            board->instantiateInitialViewController());
+        ASSERT_TRUE(nav);
+        screen.emplace(nav);
+    }
+
     // The navigation stack's screens by title, root first.
     static std::vector<std::string> stack(const UINavigationController& nav) {
         std::vector<std::string> titles;
@@ -22,6 +33,10 @@ class StoryboardSegues : public ::testing::Test {
         }
         return titles;
     }
+
+    std::shared_ptr<UIStoryboard> board;
+    std::shared_ptr<UINavigationController> nav;
+    std::optional<OnScreen> screen;
 };
 
 const char* const kPush = R"(<storyboard initialScene="nav">
@@ -43,15 +58,22 @@ const char* const kPush = R"(<storyboard initialScene="nav">
   <scene id="second" class="SbScreen" title="second"/>
 </storyboard>)";
 
-TEST_F(StoryboardSegues, AButtonAsksFirstThenTheDestinationIsMadePreparedForAndPushed) {
-    auto board = loadBoard(kPush);
-    ASSERT_TRUE(board);
-    auto nav = std::dynamic_pointer_cast<UINavigationController>(
-        board->instantiateInitialViewController());
-    OnScreen screen(nav);
-    auto first = std::dynamic_pointer_cast<SbScreen>(nav->topViewController());
+// The push document on screen, its first screen on top.
+class StoryboardPushSegues : public StoryboardSegues {
+  protected:
+    void SetUp() override {
+        StoryboardSegues::SetUp();
+        ASSERT_NO_FATAL_FAILURE(showInitial(kPush));
+        first = std::dynamic_pointer_cast<SbScreen>(nav->topViewController());
+        ASSERT_TRUE(first);
+    }
+
+    std::shared_ptr<SbScreen> first;
+};
+
+TEST_F(StoryboardPushSegues, AButtonAsksFirstThenTheDestinationIsMadePreparedForAndPushed) {
     journal().clear();
-    screen.tap(*first->button);
+    screen->tap(*first->button);
     // The button's own action first, then the segue it starts.
     EXPECT_EQ(journal(),
               (Journal{"first tapped", "first should next", "made SbScreen",
@@ -60,41 +82,23 @@ TEST_F(StoryboardSegues, AButtonAsksFirstThenTheDestinationIsMadePreparedForAndP
     EXPECT_EQ(nav->topViewController()->segueSource(), first);
 }
 
-TEST_F(StoryboardSegues, ANoFromTheSourceStopsAControlsSegue) {
-    auto board = loadBoard(kPush);
-    ASSERT_TRUE(board);
-    auto nav = std::dynamic_pointer_cast<UINavigationController>(
-        board->instantiateInitialViewController());
-    OnScreen screen(nav);
-    auto first = std::dynamic_pointer_cast<SbScreen>(nav->topViewController());
+TEST_F(StoryboardPushSegues, ANoFromTheSourceStopsAControlsSegue) {
     SbScreen::allowSegues = false;
     journal().clear();
-    screen.tap(*first->button);
+    screen->tap(*first->button);
     first->barItem->performTap();
     EXPECT_EQ(journal(), (Journal{"first tapped", "first should next", "first should more"}));
     EXPECT_EQ(stack(*nav), std::vector<std::string>{"first"});
 }
 
-TEST_F(StoryboardSegues, BarButtonItemsStartTheirSegues) {
-    auto board = loadBoard(kPush);
-    ASSERT_TRUE(board);
-    auto nav = std::dynamic_pointer_cast<UINavigationController>(
-        board->instantiateInitialViewController());
-    OnScreen screen(nav);
-    auto first = std::dynamic_pointer_cast<SbScreen>(nav->topViewController());
+TEST_F(StoryboardPushSegues, BarButtonItemsStartTheirSegues) {
     journal().clear();
     first->barItem->performTap();
     EXPECT_EQ(journal().front(), "first should more");
     EXPECT_EQ(stack(*nav), (std::vector<std::string>{"first", "second"}));
 }
 
-TEST_F(StoryboardSegues, CodePerformsASegueByIdentifierWithoutAsking) {
-    auto board = loadBoard(kPush);
-    ASSERT_TRUE(board);
-    auto nav = std::dynamic_pointer_cast<UINavigationController>(
-        board->instantiateInitialViewController());
-    OnScreen screen(nav);
-    auto first = nav->topViewController();
+TEST_F(StoryboardPushSegues, CodePerformsASegueByIdentifierWithoutAsking) {
     journal().clear();
     EXPECT_FALSE(board->performSegue(*first, "nonexistent", nullptr));
     EXPECT_TRUE(journal().empty());
@@ -142,7 +146,7 @@ const char* const kTiles = R"(<storyboard initialScene="nav">
 </storyboard>)";
 
 TEST_F(StoryboardSegues, EmbeddedChildrenComeInDocumentOrderFillingTheirContainers) {
-    auto board = loadBoard(kTiles);
+    board = loadBoard(kTiles);
     ASSERT_TRUE(board);
     auto home = instantiate<SbScreen>(*board, "home");
     journal().clear();
@@ -162,36 +166,32 @@ TEST_F(StoryboardSegues, EmbeddedChildrenComeInDocumentOrderFillingTheirContaine
 }
 
 TEST_F(StoryboardSegues, EmbeddedChildrenAppearAfterTheirParent) {
-    auto board = loadBoard(kTiles);
+    board = loadBoard(kTiles);
     ASSERT_TRUE(board);
     auto home = instantiate<SbScreen>(*board, "home");
     home->view();
     journal().clear();
-    OnScreen screen(home);
+    screen.emplace(home);
     EXPECT_EQ(journal(), (Journal{"home willAppear", "tile willAppear", "tile willAppear",
                                   "home didAppear", "tile didAppear", "tile didAppear"}));
 }
 
 TEST_F(StoryboardSegues, AnUnwindReachesTheTileThatOpenedThePickerAndTheRevealedScreenAppearsLast) {
-    auto board = loadBoard(kTiles);
-    ASSERT_TRUE(board);
-    auto nav = std::dynamic_pointer_cast<UINavigationController>(
-        board->instantiateInitialViewController());
-    OnScreen screen(nav);
+    ASSERT_NO_FATAL_FAILURE(showInitial(kTiles));
     auto home = nav->topViewController();
     auto left = std::dynamic_pointer_cast<SbTile>(home->childViewControllers()[0]);
     auto right = std::dynamic_pointer_cast<SbTile>(home->childViewControllers()[1]);
     ASSERT_TRUE(left && right);
 
-    screen.tap(*right->button);
+    screen->tap(*right->button);
     ASSERT_EQ(stack(*nav), (std::vector<std::string>{"home", "picker"}));
     auto picker = std::dynamic_pointer_cast<SbList>(nav->topViewController());
-    screen.window->layoutIfNeeded();
+    screen->window->layoutIfNeeded();
     auto row = picker->tableView()->cellForRowAtIndexPath({0, 1});
     ASSERT_TRUE(row);
     EXPECT_EQ(row->textLabel()->text(), "Favorite Foods");
     journal().clear();
-    screen.tap(*row);
+    screen->tap(*row);
     EXPECT_EQ(journal().front(), "picker should choose");
     ASSERT_EQ(stack(*nav), (std::vector<std::string>{"home", "picker", "choice"}));
 
