@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/CanvasChecks.h"
 #include "platform/Geometry.h"
+#include "platform/Invariant.h"
 #include "platform/UIColor.h"
 #include "platform/text/TextMeasurement.h"
 #include "platform/views/UIView.h"
@@ -116,8 +116,10 @@ class CanvasState {
         canvas_.save();
     }
     ~CanvasState() {
-        if (canvas_.savedStates_ != depth_) {
-            DF_CANVAS_MISUSE(kRestoredOutOfOrder);
+        // Saved after this one and still saved is the breach; one taken along already was
+        // caught then.
+        if (canvas_.savedStates_ > depth_) {
+            DF_MISUSE(kRestoredOutOfOrder);
         }
         // States saved after this one and still saved go with it: the canvas is left as it was
         // when this one saved.

@@ -1,7 +1,7 @@
 #include "host/TreePainter.h"
 
-#include "host/CanvasChecks.h"
 #include "host/PixelRegion.h"
+#include "platform/Invariant.h"
 #include "platform/animation/ScrollPhysics.h"
 #include "platform/application/UIApplication.h"
 #include "platform/controllers/UINavigationBar.h"
@@ -88,7 +88,7 @@ bool drawnAsLayer(const UIView& view) {
 // CanvasState) or, outside any view, where the frame or the picture ends.
 void checkAllRestored(const Canvas& canvas, int savedBefore) {
     if (canvas.savedStates() != savedBefore) {
-        DF_CANVAS_MISUSE(TreePainter::kStateLeftSaved);
+        DF_MISUSE(TreePainter::kStateLeftSaved);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/animation/CAKeyframeAnimation.h"
 #include "platform/animation/CAMediaTiming.h"
 #include "platform/views/UILabel.h"
+#include "support/CaughtMisuse.h"
 #include "support/LaunchedAppTest.h"
 #include "support/QuietCanvas.h"
 
@@ -129,23 +130,18 @@ TEST_F(TreePainterTest, APushDrawsTheLeavingScreenUntilItsSlideEnds) {
     EXPECT_FALSE(after.drew("Less than 30 minutes"));
 }
 
-// Where states are checked, a breach aborts and says what broke; elsewhere the tolerant path
-// leaves the canvas's stack as it was.
+// A breach is caught where states are checked; everywhere the tolerant path leaves the canvas's
+// stack as it was.
 TEST(CanvasStateTest, StatesRestoredOutOfOrderAreCaughtAndLeaveTheCanvasAsBeforeThem) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    CaughtMisuse misuse;
     RecordingCanvas canvas;
-    const auto outOfOrder = [&] {
-        auto outer = std::make_unique<CanvasState>(canvas);
-        auto inner = std::make_unique<CanvasState>(canvas);
-        outer.reset();
-        EXPECT_EQ(canvas.depth, 0);
-    };
-    if (kCanvasStatesChecked) {
-        EXPECT_DEATH(outOfOrder(), CanvasState::kRestoredOutOfOrder);
-    } else {
-        outOfOrder();
-        EXPECT_EQ(canvas.depth, 0);
-    }
+    auto outer = std::make_unique<CanvasState>(canvas);
+    auto inner = std::make_unique<CanvasState>(canvas);
+    outer.reset();
+    EXPECT_EQ(canvas.depth, 0);
+    inner.reset(); // restored already, with the state saved before it
+    EXPECT_EQ(canvas.depth, 0);
+    EXPECT_EQ(misuse.take(), CaughtMisuse::expected({CanvasState::kRestoredOutOfOrder}));
 }
 
 // The label "Forgets" saves a state and never restores it, as a save without its restore did.
@@ -157,7 +153,7 @@ void forgetfulLabel(PaintContext& ctx, UILabel& label) {
 }
 
 TEST_F(TreePainterTest, AStateALookLeavesSavedIsCaughtWhereItsViewOrItsPictureEnds) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    CaughtMisuse misuse;
     LookRegistry looks = standardLooks();
     looks.add<UILabel>({forgetfulLabel});
     TreePainter forgetful(looks);
@@ -185,16 +181,10 @@ TEST_F(TreePainterTest, AStateALookLeavesSavedIsCaughtWhereItsViewOrItsPictureEn
             label->layer().addAnimationForKey(*jiggle, "rotation");
         }
         RecordingCanvas canvas;
-        const auto paintFrame = [&] {
-            forgetful.paint(canvas, {375, 667}, CACurrentMediaTime(), false);
-        };
-        if (kCanvasStatesChecked) {
-            EXPECT_DEATH(paintFrame(), c.caught) << c.name;
-        } else {
-            paintFrame();
-            EXPECT_EQ(canvas.depth, 0) << c.name;
-            EXPECT_EQ(canvas.pictures, c.animated ? 1 : 0) << c.name;
-        }
+        forgetful.paint(canvas, {375, 667}, CACurrentMediaTime(), false);
+        EXPECT_EQ(misuse.take(), CaughtMisuse::expected({c.caught})) << c.name;
+        EXPECT_EQ(canvas.depth, 0) << c.name;
+        EXPECT_EQ(canvas.pictures, c.animated ? 1 : 0) << c.name;
         label->removeFromSuperview();
     }
 }
