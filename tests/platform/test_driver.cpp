@@ -1,5 +1,6 @@
 #include "DriverTestApp.h"
 #include "platform/animation/CAMediaTiming.h"
+#include "platform/animation/UIMotion.h"
 #include "platform/driver/Driver.h"
 #include "platform/driver/TouchInput.h"
 #include "platform/views/UIButton.h"
@@ -231,6 +232,66 @@ TEST_F(DriverTest, RowsAreTappedByIndexScrollingWhereNeeded) {
     EXPECT_EQ(run.err, "line 1: section 1 is out of range: the table has 1 section\n");
     run = runScript("row 0 0 in Plan\n");
     EXPECT_EQ(run.err, "line 1: no table in \"Plan\" on screen\n");
+}
+
+struct RowCoverCase {
+    CGFloat coverWidth; // of a button over the row's middle, as wide as the row at most
+    bool enabled;
+    std::string error; // empty when the row itself is tapped
+};
+
+TEST_F(DriverTest, RowsAreTappedWhereTheRowItselfTakesTheTouch) {
+    const std::vector<RowCoverCase> cases = {
+        {100, true, ""},
+        {375, false, ""},
+        {375, true,
+         "line 2: cell \"Row 0\" is covered by button \"Cover\": no point of it takes the row's "
+         "own tap\n"},
+    };
+    for (const auto& c : cases) {
+        relaunch();
+        runScript("tab List\n");
+        auto cell = app.list->tableView()->cellForRowAtIndexPath({0, 0});
+        auto cover = std::make_shared<UIButton>();
+        cover->setTitleForState("Cover", UIControlStateNormal);
+        cover->setFrame(CGRectMake((375 - c.coverWidth) / 2, 0, c.coverWidth, 44));
+        cover->setEnabled(c.enabled);
+        cell->addSubview(cover);
+        const auto run = runScript("print\nrow 0 0\n");
+        EXPECT_TRUE(run.err.ends_with(c.error)) << c.coverWidth << " -> " << run.err;
+        const auto selected =
+            c.error.empty() ? std::vector<NSIndexPath>{{0, 0}} : std::vector<NSIndexPath>{};
+        EXPECT_EQ(app.list->selected, selected) << c.coverWidth;
+        cover->removeFromSuperview();
+    }
+}
+
+// A motion that never comes to rest, as a broken animation would be.
+struct EndlessMotion : UIMotion {
+    EndlessMotion() { startMoving(); }
+    bool stepTo(double) override { return true; }
+};
+
+TEST_F(DriverTest, StepsWaitForTheScreenToComeToRestUnlessToldNow) {
+    // Pulled down past its top, the list springs back; a finger on it would only stop it.
+    auto run = runScript("tab List\ndrag 187 150 187 400\nnow tap \"Row 3\"\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(app.list->selected.empty());
+
+    relaunch();
+    CASetCurrentMediaTime(0);
+    run = runScript("tab List\ndrag 187 150 187 400\ntap \"Row 3\"\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(app.list->selected, (std::vector<NSIndexPath>{{0, 3}}));
+    EXPECT_GT(CACurrentMediaTime(), 0); // the spring ran on the script's clock
+    EXPECT_EQ(app.list->tableView()->contentOffset(), (CGPoint{0, 0}));
+
+    const EndlessMotion endless;
+    run = runScript("tab Plan\n");
+    EXPECT_EQ(run.err,
+              "line 1: the screen still moves after 10 seconds; now acts on a moving screen\n");
+    EXPECT_EQ(runScript("now tab Plan\nnow\n").err,
+              "line 2: now: missing the command it runs at once; usage: now COMMAND\n");
 }
 
 TEST_F(DriverTest, LabelsOffScreenAreFoundByScrolling) {

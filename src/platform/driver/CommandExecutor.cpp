@@ -8,6 +8,7 @@
 #include "platform/controllers/UITabBar.h"
 #include "platform/driver/CommandParser.h"
 #include "platform/driver/Keystrokes.h"
+#include "platform/driver/ScreenMotion.h"
 #include "platform/driver/ScreenPrinter.h"
 #include "platform/driver/ScriptText.h"
 #include "platform/driver/TouchInput.h"
@@ -59,6 +60,20 @@ std::string number(double value) {
     return stringWithFormat("%g", value);
 }
 
+// Print, wait and the like look at the screen as it stands; every other step comes after
+// the screen has come to rest, as a person waits for it before touching.
+bool waitsForRest(const DriverCommand& command) {
+    return !std::holds_alternative<PrintCommand>(command) &&
+           !std::holds_alternative<PrintTableCommand>(command) &&
+           !std::holds_alternative<WaitCommand>(command) &&
+           !std::holds_alternative<HelpCommand>(command) &&
+           !std::holds_alternative<QuitCommand>(command);
+}
+
+// The frame clock's step; a motion that has not stopped after ten seconds never will.
+constexpr double kFrameTime = 1.0 / 60;
+constexpr int kRestFrames = 600;
+
 const char* const kNoField = "no field has the keyboard";
 // Character counts past any text's length.
 constexpr long kNoMore = std::numeric_limits<long>::max();
@@ -67,8 +82,13 @@ constexpr long kNoMore = std::numeric_limits<long>::max();
 CommandExecutor::CommandExecutor(UIApplication& app, DriverHooks hooks)
     : app_(app), hooks_(std::move(hooks)), finder_(app) {}
 
-StepOutcome CommandExecutor::execute(const DriverCommand& command) {
+StepOutcome CommandExecutor::execute(const DriverCommand& command, Timing timing) {
     app_.layoutIfNeeded();
+    if (timing == Timing::AfterRest && waitsForRest(command)) {
+        if (auto why = comeToRest()) {
+            return failed(*why);
+        }
+    }
     auto outcome = std::visit([this](const auto& c) { return run(c); }, command);
     app_.layoutIfNeeded();
     return outcome;
@@ -169,7 +189,7 @@ StepOutcome CommandExecutor::run(const RowCommand& c) {
     if (auto* why = std::get_if<std::string>(&cell)) {
         return failed(*why);
     }
-    return failedIf(TouchInput::tapView(app_, *std::get<std::shared_ptr<UITableViewCell>>(cell)));
+    return failedIf(TouchInput::tapRow(app_, *std::get<std::shared_ptr<UITableViewCell>>(cell)));
 }
 
 StepOutcome CommandExecutor::run(const SwipeDeleteCommand& c) {
@@ -398,13 +418,29 @@ StepOutcome CommandExecutor::run(const ExpectCommand& c) {
     return done();
 }
 
-StepOutcome CommandExecutor::run(const WaitCommand& c) {
+void CommandExecutor::advanceTime(double seconds) {
     if (hooks_.advanceTime) {
-        hooks_.advanceTime(c.seconds);
+        hooks_.advanceTime(seconds);
     } else {
-        CASetCurrentMediaTime(CACurrentMediaTime() + c.seconds);
+        CASetCurrentMediaTime(CACurrentMediaTime() + seconds);
         UIMotion::stepAllTo(CACurrentMediaTime());
     }
+    app_.layoutIfNeeded();
+}
+
+std::optional<std::string> CommandExecutor::comeToRest() {
+    for (int frame = 0; frame < kRestFrames; ++frame) {
+        if (!screenMoves(app_, CACurrentMediaTime())) {
+            return std::nullopt;
+        }
+        advanceTime(kFrameTime);
+    }
+    return "the screen still moves after " + number(kRestFrames * kFrameTime) +
+           " seconds; now acts on a moving screen";
+}
+
+StepOutcome CommandExecutor::run(const WaitCommand& c) {
+    advanceTime(c.seconds);
     return done();
 }
 

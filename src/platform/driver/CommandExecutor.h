@@ -28,9 +28,12 @@ struct StepOutcome {
 // the centres of controls found by label, and keystrokes to the focused field.
 class CommandExecutor {
   public:
+    // Whether a step first lets what moves on screen come to rest (`now` acts at once).
+    enum class Timing { AfterRest, AtOnce };
+
     CommandExecutor(UIApplication& app, DriverHooks hooks);
 
-    StepOutcome execute(const DriverCommand& command);
+    StepOutcome execute(const DriverCommand& command, Timing timing = Timing::AtOnce);
 
   private:
     StepOutcome run(const TabCommand& c);
@@ -59,6 +62,11 @@ class CommandExecutor {
     StepOutcome run(const ScreenshotCommand& c);
     StepOutcome run(const HelpCommand& c);
     StepOutcome run(const QuitCommand& c);
+
+    // Moves the app's clock as `wait` does.
+    void advanceTime(double seconds);
+    // Lets the clock run a frame at a time until nothing on screen moves; why it did not stop.
+    std::optional<std::string> comeToRest();
 
     // The one view labelled so, scrolled into view, or why there is not exactly one.
     std::variant<std::shared_ptr<UIView>, std::string> labelledView(const std::string& label,

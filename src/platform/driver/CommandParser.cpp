@@ -327,8 +327,26 @@ ParsedLine parseScriptLine(std::string_view line) {
     return std::get<DriverCommand>(std::move(built));
 }
 
+ParsedStep parseScriptStep(std::string_view line) {
+    constexpr std::string_view kNow = "now";
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line.substr(first, kNow.size()) != kNow) {
+        return {parseScriptLine(line), false};
+    }
+    const auto rest = line.substr(first + kNow.size());
+    if (!rest.empty() && rest.front() != ' ' && rest.front() != '\t' && rest != "\r") {
+        return {parseScriptLine(line), false}; // a command whose name begins with "now"
+    }
+    auto parsed = parseScriptLine(rest);
+    if (std::holds_alternative<BlankLine>(parsed)) {
+        return {ParseError{"now: missing the command it runs at once; usage: now COMMAND"}, true};
+    }
+    return {std::move(parsed), true};
+}
+
 std::vector<std::string> commandUsages() {
-    std::vector<std::string> usages;
+    std::vector<std::string> usages{"now COMMAND (acts without waiting for the screen to come to "
+                                    "rest)"};
     for (const auto& s : syntaxes()) {
         usages.emplace_back(s.usage);
     }

@@ -20,5 +20,13 @@ using ParsedLine = std::variant<BlankLine, DriverCommand, ParseError>;
 // Reads one line of a driver script (without its newline; a trailing CR is ignored).
 ParsedLine parseScriptLine(std::string_view line);
 
+// A line with its timing: `now COMMAND` acts on the screen as it stands, while things still move,
+// instead of first letting them come to rest.
+struct ParsedStep {
+    ParsedLine parsed;
+    bool now = false;
+};
+ParsedStep parseScriptStep(std::string_view line);
+
 // One usage line per command, in the order the help lists them.
 std::vector<std::string> commandUsages();

@@ -29,7 +29,7 @@ Driver::LineResult Driver::runLine(std::string_view line) {
         line.remove_prefix(kByteOrderMark.size());
     }
     const std::string where = "line " + std::to_string(lineNumber_) + ": ";
-    auto parsed = parseScriptLine(line);
+    auto [parsed, now] = parseScriptStep(line);
     if (auto* error = std::get_if<ParseError>(&parsed)) {
         say(where + error->why + "\n");
         return LineResult::Unreadable;
@@ -38,7 +38,8 @@ Driver::LineResult Driver::runLine(std::string_view line) {
     if (!command) {
         return LineResult::Done;
     }
-    const auto outcome = executor_.execute(*command);
+    const auto outcome = executor_.execute(*command, now ? CommandExecutor::Timing::AtOnce
+                                                         : CommandExecutor::Timing::AfterRest);
     say(outcome.output);
     if (outcome.failure) {
         say(where + *outcome.failure + "\n");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 constexpr CGFloat kDragStep = 10;
@@ -69,6 +70,58 @@ std::optional<std::string> tapView(UIApplication& app, const UIView& view) {
     }
     tapAt(app, centreInWindow(view));
     return std::nullopt;
+}
+
+namespace {
+// The enabled control the touch at the point would go to instead of the row, if any.
+const UIControl* controlInRow(const UIView& hit, const UIView& cell) {
+    for (const UIView* v = &hit; v && v != &cell; v = v->superview()) {
+        if (const auto* control = dynamic_cast<const UIControl*>(v)) {
+            return control->isEnabled() ? control : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// Points of the view's bounds, the centre first, then outwards along its middle line, then along
+// the lines above and below it.
+std::vector<CGPoint> pointsFromCentre(const CGRect& b) {
+    constexpr CGFloat kStep = 8;
+    std::vector<CGPoint> points;
+    for (const CGFloat dy : {0.0, -0.25, 0.25, -0.4, 0.4}) {
+        const CGFloat y = b.center().y + dy * b.height();
+        for (CGFloat dx = 0; dx <= b.width() / 2; dx += kStep) {
+            points.push_back({b.center().x - dx, y});
+            if (dx > 0) {
+                points.push_back({b.center().x + dx, y});
+            }
+        }
+    }
+    return points;
+}
+} // namespace
+
+std::optional<std::string> tapRow(UIApplication& app, const UIView& cell) {
+    app.layoutIfNeeded();
+    const CGPoint centre = centreInWindow(cell);
+    const auto window = app.keyWindow();
+    if (!window || cell.window() != window.get()) {
+        return whyTouchMisses(app, cell, centre);
+    }
+    for (const CGPoint local : pointsFromCentre(cell.bounds())) {
+        const CGPoint point = cell.convertPointToView(local, nullptr);
+        const auto hit = window->hitTest(point);
+        if (hit && hit->isDescendantOfView(cell) && !controlInRow(*hit, cell)) {
+            tapAt(app, point);
+            return std::nullopt;
+        }
+    }
+    const auto hit = window->hitTest(centre);
+    if (const UIControl* control = hit ? controlInRow(*hit, cell) : nullptr) {
+        return nameOfView(cell) + " is covered by " + nameOfView(*control) +
+               ": no point of it takes the row's own tap";
+    }
+    return whyTouchMisses(app, cell, centre).value_or(nameOfView(cell) + " takes no touches");
 }
 
 void tapAt(UIApplication& app, CGPoint point) {

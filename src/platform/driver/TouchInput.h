@@ -19,6 +19,10 @@ std::optional<std::string> whyTapIsRefused(UIApplication& app, const UIView& vie
 // Taps the centre of the view once the layout is current, or says why it cannot.
 std::optional<std::string> tapView(UIApplication& app, const UIView& view);
 
+// Taps the row where the row itself takes the touch: its centre, else the nearest point of it
+// that no control inside it covers; or says what covers it.
+std::optional<std::string> tapRow(UIApplication& app, const UIView& cell);
+
 void tapAt(UIApplication& app, CGPoint point);
 // Down at `from`, a move every few points, up at `to`.
 void drag(UIApplication& app, CGPoint from, CGPoint to);
