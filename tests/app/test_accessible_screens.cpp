@@ -59,9 +59,11 @@ TEST(AccessibleScreens, PicturesAreNamedByTheirRecipeAndIconsByTheirMeaning) {
         run.err, {"cell \"Scrambled eggs\" accessory disclosure\n", "image \"Scrambled eggs\"\n"}))
         << run.err;
     // The shuffle icon is drawn in the bar button's place and named as the button is.
-    EXPECT_TRUE(inOrder(run.err, {"navigation: \"Week\"", "barButton \"Shuffle\"\n"})) << run.err;
+    EXPECT_TRUE(inOrder(run.err, {"navigation: \"Week\"", "barButton \"Shuffle\" #shuffle\n"}))
+        << run.err;
     const auto editing = run.err.substr(run.err.find("left: \"Done\""));
-    EXPECT_TRUE(inOrder(editing, {"button \"Delete\"\n", "image \"Scrambled eggs\"\n"})) << run.err;
+    EXPECT_TRUE(inOrder(editing, {"button \"Delete\" #delete\n", "image \"Scrambled eggs\"\n"}))
+        << run.err;
 }
 
 TEST(AccessibleScreens, TheChosenDeliveryWindowAloneIsChecked) {

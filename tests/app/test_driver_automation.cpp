@@ -17,4 +17,14 @@ TEST(DriverAutomation, ARowWhoseMiddleIsAControlIsTappedBesideIt) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.out.ends_with("You selected cell #0!\n")) << run.out;
 }
+TEST(DriverAutomation, TheAppsControlsAreFoundByIdentifierWhateverTheyShow) {
+    // The week's Edit button reads Done while editing; its identifier stays.
+    const auto run = runDriver("tab Week\ntap #edit\nexpect Done\n"
+                               "tap #delete in #monday / #breakfast\n"
+                               "expect Add in #monday / #breakfast\ntap #edit\nexpect Edit\n"
+                               "tab Cart\ntap #checkout\ntap #zip\ntype 12345\n"
+                               "expect 12345 in #zip\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+}
 } // namespace

@@ -294,6 +294,33 @@ TEST_F(DriverTest, StepsWaitForTheScreenToComeToRestUnlessToldNow) {
               "line 2: now: missing the command it runs at once; usage: now COMMAND\n");
 }
 
+TEST_F(DriverTest, IdentifiersFindAViewWhateverItShows) {
+    std::shared_ptr<UIButton> open;
+    for (const auto& sub : app.plan->view()->subviews()) {
+        if (auto button = std::dynamic_pointer_cast<UIButton>(sub);
+            button && button->currentTitle() == "Open") {
+            open = button;
+        }
+    }
+    ASSERT_TRUE(open);
+    open->setAccessibilityIdentifier("open");
+    app.plan->view()->subviews().at(1)->setAccessibilityIdentifier("tuesday");
+    auto run = runScript("tap #open\nback\ntap Delete in #tuesday / Dinner\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(app.plan->pushes, 1);
+    EXPECT_EQ(app.plan->deleted, std::vector<std::string>{"Tuesday/Dinner"});
+
+    // Renamed, as a translation or new data would rename it: the label is gone, the name stays.
+    open->setTitleForState("\u00D6ffnen", UIControlStateNormal);
+    run = runScript("expect-not Open\ntap #open\nback\nprint\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(app.plan->pushes, 2);
+    EXPECT_TRUE(contains(run.err, "\n        button \"\u00D6ffnen\" #open\n")) << run.err;
+
+    run = runScript("tap #nope in #tuesday\n");
+    EXPECT_EQ(run.err, "line 1: no view #nope in #tuesday on screen\n");
+}
+
 TEST_F(DriverTest, LabelsOffScreenAreFoundByScrolling) {
     auto table = app.list->tableView();
     auto run = runScript("tab List\nexpect \"Row 29\"\nexpect-not \"Row 30\"\n");

@@ -32,6 +32,17 @@ TEST(DriverParser, ReadsEveryCommandWithItsQuotingAndScopes) {
         {"tap \"in\" in \"in\"", DriverCommand{TapCommand{"in", {"in"}}}},
         {"tap \"/\" in \"/\" / \"a / b\"", DriverCommand{TapCommand{"/", {"/", "a / b"}}}},
         {"tap a/b", DriverCommand{TapCommand{"a/b", {}}}},
+        {"tap #monday-lunch.2_b",
+         DriverCommand{TapCommand{ViewName::withIdentifier("monday-lunch.2_b"), {}}}},
+        {"tap \"#edit\"", DriverCommand{TapCommand{"#edit", {}}}},
+        {"tap Delete in #monday / Lunch",
+         DriverCommand{TapCommand{"Delete", {ViewName::withIdentifier("monday"), "Lunch"}}}},
+        {"expect-not #edit",
+         DriverCommand{ExpectCommand{ViewName::withIdentifier("edit"), false, {}}}},
+        {"tap #", ParseError{"tap: an identifier after # is letters, digits, -, _ and ., not \"\" "
+                             "(quote a label that begins with #)"}},
+        {"slide #a+b 3", ParseError{"slide: an identifier after # is letters, digits, -, _ and ., "
+                                    "not \"a+b\" (quote a label that begins with #)"}},
         {"row 1 2", DriverCommand{RowCommand{{1, 2}, {}}}},
         {"row 0 3 in Cart", DriverCommand{RowCommand{{0, 3}, {"Cart"}}}},
         {"swipe-delete 0 1", DriverCommand{SwipeDeleteCommand{{0, 1}, {}}}},

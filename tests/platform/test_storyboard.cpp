@@ -17,7 +17,7 @@ TEST(StoryboardViews, ElementsTakeTheirLookAndContents) {
       <view frame="0 0 320 480" backgroundColor="#336699">
         <label tag="1" frame="10 20 100 30" text="Less than 30 minutes" textColor="darkGray" fontSize="13"
                textAlignment="center" numberOfLines="2" bold="true" hidden="true" autoresizing="flexibleWidth"/>
-        <button tag="2" type="custom" title="Add Ingredient" accessibilityLabel="Add" textColor="red"
+        <button tag="2" type="custom" title="Add Ingredient" accessibilityLabel="Add" accessibilityIdentifier="add-ingredient" textColor="red"
                 tintColor="#FF000080" enabled="false" alpha="0.5"/>
         <textField tag="3" placeholder="Name" text="Pasta" textAlignment="right" returnKeyType="done"/>
         <searchBar tag="4" placeholder="Search recipes" accessibilityLabel="Search recipes"/>
@@ -49,6 +49,7 @@ TEST(StoryboardViews, ElementsTakeTheirLookAndContents) {
     EXPECT_EQ(button->buttonType(), UIButtonType::Custom);
     EXPECT_EQ(button->titleForState(UIControlStateNormal), "Add Ingredient");
     EXPECT_EQ(button->effectiveAccessibilityLabel(), "Add");
+    EXPECT_EQ(button->accessibilityIdentifier(), "add-ingredient");
     EXPECT_EQ(button->tintColor().alpha, 0x80 / 255.0);
     EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(button->alpha(), 0.5);
@@ -87,7 +88,7 @@ TEST(StoryboardViews, ElementsTakeTheirLookAndContents) {
 TEST(StoryboardScenes, EachInstantiationMakesANewControllerWithItsItems) {
     auto board = loadBoard(R"(<storyboard><scene id="s" class="SbScreen" title="Week">
       <navigationItem title="This week" backButtonTitle="Back to week">
-        <leftBarButtonItem id="edit" title="Edit"><action selector="tapped:"/></leftBarButtonItem>
+        <leftBarButtonItem id="edit" title="Edit" accessibilityIdentifier="edit"><action selector="tapped:"/></leftBarButtonItem>
         <rightBarButtonItem accessibilityLabel="Shuffle" enabled="false"/>
       </navigationItem>
       <tabBarItem title="Plan"/>
@@ -111,6 +112,7 @@ TEST(StoryboardScenes, EachInstantiationMakesANewControllerWithItsItems) {
     ASSERT_EQ(item.rightBarButtonItems().size(), 1u);
     auto edit = item.leftBarButtonItems()[0];
     EXPECT_EQ(edit->title(), "Edit");
+    EXPECT_EQ(edit->accessibilityIdentifier(), "edit");
     EXPECT_EQ(item.rightBarButtonItems()[0]->effectiveAccessibilityLabel(), "Shuffle");
     EXPECT_FALSE(item.rightBarButtonItems()[0]->isEnabled());
 

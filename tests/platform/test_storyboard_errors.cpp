@@ -68,6 +68,12 @@ TEST(StoryboardErrors, EachProblemIsOneLineNamingFileSceneAndName) {
          S + "bad value \"3x\" for \"tag\" on <view>"},
         {"bad colour", scene("<view backgroundColor=\"#12345\"/>"),
          S + "bad value \"#12345\" for \"backgroundColor\" on <view>"},
+        {"identifier with a space", scene("<view accessibilityIdentifier=\"monday lunch\"/>"),
+         S + "bad value \"monday lunch\" for \"accessibilityIdentifier\" on <view>"},
+        {"empty identifier",
+         scene(
+             "<navigationItem><rightBarButtonItem accessibilityIdentifier=\"\"/></navigationItem>"),
+         S + "bad value \"\" for \"accessibilityIdentifier\" on <rightBarButtonItem>"},
         {"unknown choice", scene("<view><button type=\"fancy\"/></view>"),
          S + "bad value \"fancy\" for \"type\" on <button>"},
         {"missing attribute", scene("<outlet property=\"label\"/>"),

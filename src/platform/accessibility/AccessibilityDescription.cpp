@@ -176,6 +176,7 @@ AccessibilityDescription describeForAccessibility(const UIView& view) {
     if (d.name.empty() && d.role == AccessibilityRole::Row) {
         d.name = namesOfRow(view);
     }
+    d.identifier = view.accessibilityIdentifier();
     d.accessory = accessoryOf(view);
     d.states = statesOf(view);
     const auto* field = dynamic_cast<const UITextField*>(&view);

@@ -51,6 +51,8 @@ struct AccessibilityDescription {
     std::optional<std::string> shownText;
     // The name of the image it shows ("Omelette", "Shuffle").
     std::optional<std::string> imageName;
+    // The name scripts find it by, whatever the language or the data ("monday-lunch").
+    std::optional<std::string> identifier;
     AccessibilityAccessory accessory = AccessibilityAccessory::None;
     AccessibilityStates states;
     // A field's value and shown text may be a payment row's: they are wiped with the copy.

@@ -23,6 +23,12 @@ class UIBarButtonItem : public NSObject {
     void setEnabled(bool enabled) { enabled_ = enabled; }
     const std::optional<std::string>& accessibilityLabel() const { return accessibilityLabel_; }
     void setAccessibilityLabel(std::optional<std::string> l) { accessibilityLabel_ = std::move(l); }
+    const std::optional<std::string>& accessibilityIdentifier() const {
+        return accessibilityIdentifier_;
+    }
+    void setAccessibilityIdentifier(std::optional<std::string> identifier) {
+        accessibilityIdentifier_ = std::move(identifier);
+    }
     // What a person or a script calls the button: its title, else its label.
     std::optional<std::string> effectiveAccessibilityLabel() const;
 
@@ -38,6 +44,7 @@ class UIBarButtonItem : public NSObject {
     std::shared_ptr<UIImage> image_;
     bool enabled_ = true;
     std::optional<std::string> accessibilityLabel_;
+    std::optional<std::string> accessibilityIdentifier_;
     std::weak_ptr<NSObject> target_;
     std::string selector_;
     Trigger trigger_;

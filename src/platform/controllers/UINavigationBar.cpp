@@ -23,6 +23,7 @@ void UIBarButtonItemView::refresh() {
         setTitleForState(i->image() ? std::nullopt : i->title(), UIControlStateNormal);
         setImageForState(i->image(), UIControlStateNormal);
         setEnabled(i->isEnabled());
+        setAccessibilityIdentifier(i->accessibilityIdentifier());
     }
 }
 

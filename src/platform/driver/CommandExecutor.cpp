@@ -43,7 +43,7 @@ std::string counted(long n, const std::string& one, const std::string& many) {
 std::string scopeText(const Scopes& scopes) {
     std::string text;
     for (const auto& scope : scopes) {
-        text += (text.empty() ? " in " : " / ") + quotedForMessage(scope);
+        text += (text.empty() ? " in " : " / ") + nameForMessage(scope);
     }
     return text;
 }
@@ -54,6 +54,12 @@ std::string ambiguity(std::size_t count, const std::string& what, const UIView& 
     return std::to_string(count) + " " + what + " are on screen; add a scope" +
            (hint.empty() ? " (none of them is inside a labelled container)"
                          : ", such as" + scopeText(hint));
+}
+
+// "view labelled "Delete"", "views #monday-lunch".
+std::string viewsNamed(const ViewName& name, bool many) {
+    return std::string(many ? "views" : "view") + (name.identifier ? " " : " labelled ") +
+           nameForMessage(name);
 }
 
 std::string number(double value) {
@@ -95,14 +101,14 @@ StepOutcome CommandExecutor::execute(const DriverCommand& command, Timing timing
 }
 
 std::variant<std::shared_ptr<UIView>, std::string>
-CommandExecutor::labelledView(const std::string& label, const Scopes& scopes) {
-    const ViewQuery query{[&](const UIView& v) { return labelled(v, label); }, scopes, true};
+CommandExecutor::labelledView(const ViewName& name, const Scopes& scopes) {
+    const ViewQuery query{[&](const UIView& v) { return named(v, name); }, scopes, true};
     const auto found = finder_.search(query, ViewFinder::Afterwards::StayScrolled);
     if (found.empty()) {
-        return "no view labelled " + quotedForMessage(label) + scopeText(scopes) + " on screen";
+        return "no " + viewsNamed(name, false) + scopeText(scopes) + " on screen";
     }
     if (found.size() > 1) {
-        return ambiguity(found.size(), "views labelled " + quotedForMessage(label), *found.front());
+        return ambiguity(found.size(), viewsNamed(name, true), *found.front());
     }
     finder_.reveal(*found.front());
     return found.front();
@@ -401,18 +407,21 @@ StepOutcome CommandExecutor::run(const ExpectRefusedCommand& c) {
 
 StepOutcome CommandExecutor::run(const ExpectCommand& c) {
     const ViewQuery query{[&](const UIView& v) {
-                              return labelled(v, c.text) || v.displayedText() == c.text ||
-                                     describeForAccessibility(v).imageName == c.text;
+                              if (c.text.identifier) {
+                                  return named(v, c.text);
+                              }
+                              return labelled(v, c.text.text) || v.displayedText() == c.text.text ||
+                                     describeForAccessibility(v).imageName == c.text.text;
                           },
                           c.scopes, true};
     const auto found = finder_.search(query, ViewFinder::Afterwards::ScrollBack);
     if (c.present && found.empty()) {
-        return failed(quotedForMessage(c.text) + scopeText(c.scopes) + " is not on screen");
+        return failed(nameForMessage(c.text) + scopeText(c.scopes) + " is not on screen");
     }
     if (!c.present && !found.empty()) {
         // What a sensitive field holds is not repeated, not even the script's own copy of it.
         const auto& view = *found.front();
-        const std::string what = isSensitiveField(view) ? "the text" : quotedForMessage(c.text);
+        const std::string what = isSensitiveField(view) ? "the text" : nameForMessage(c.text);
         return failed(what + scopeText(c.scopes) + " is on screen: " + nameOfView(view));
     }
     return done();

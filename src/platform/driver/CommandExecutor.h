@@ -69,7 +69,7 @@ class CommandExecutor {
     std::optional<std::string> comeToRest();
 
     // The one view labelled so, scrolled into view, or why there is not exactly one.
-    std::variant<std::shared_ptr<UIView>, std::string> labelledView(const std::string& label,
+    std::variant<std::shared_ptr<UIView>, std::string> labelledView(const ViewName& name,
                                                                     const Scopes& scopes);
     // The one table on screen in the scopes, or why there is not exactly one.
     std::variant<std::shared_ptr<UITableView>, std::string> onlyTable(const Scopes& scopes);

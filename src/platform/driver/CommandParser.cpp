@@ -1,5 +1,6 @@
 #include "platform/driver/CommandParser.h"
 
+#include "platform/accessibility/AccessibilityIdentifier.h"
 #include "platform/driver/ScriptText.h"
 #include "platform/text/DecimalNumber.h"
 #include "platform/text/ShortText.h"
@@ -67,14 +68,41 @@ bool isBare(const ScriptWord& word, std::string_view text) {
     return !word.quoted && word.text == text;
 }
 
+// A bare `#word` names a view by its accessibility identifier; any other word by its label.
+std::variant<ViewName, ParseError> viewName(std::string_view command, const ScriptWord& word) {
+    if (word.quoted || !word.text.starts_with('#')) {
+        return ViewName(word.text);
+    }
+    const std::string identifier = word.text.substr(1);
+    if (!isWellFormedAccessibilityIdentifier(identifier)) {
+        return error(command, "an identifier after # is letters, digits, -, _ and ., not " +
+                                  quotedForMessage(identifier) +
+                                  " (quote a label that begins with #)");
+    }
+    return ViewName::withIdentifier(identifier);
+}
+
+// A command on one named view: its name, the scopes, and the rest of its words.
+template <class Make>
+std::function<Built(const Args&, Scopes)> onView(std::string_view command, Make make) {
+    return [command, make](const Args& a, Scopes s) -> Built {
+        auto name = viewName(command, a[0]);
+        if (auto* bad = std::get_if<ParseError>(&name)) {
+            return *bad;
+        }
+        return make(std::get<ViewName>(std::move(name)), a, std::move(s));
+    };
+}
+
 const std::vector<Syntax>& syntaxes() {
     static const std::vector<Syntax> table = {
         {"tab", "tab TITLE", 1, 1, false,
          [](const Args& a, Scopes) -> Built { return TabCommand{a[0].text}; }},
-        {"tap", "tap LABEL [in SCOPE / SCOPE ...]", 1, 1, true,
-         [](const Args& a, Scopes s) -> Built {
-             return TapCommand{a[0].text, std::move(s)};
-         }},
+        {"tap", "tap LABEL|#ID [in SCOPE / SCOPE ...]", 1, 1, true,
+         onView("tap",
+                [](ViewName n, const Args&, Scopes s) -> Built {
+                    return TapCommand{std::move(n), std::move(s)};
+                })},
         {"row", "row SECTION ROW [in SCOPE / SCOPE ...]", 2, 2, true,
          [](const Args& a, Scopes s) -> Built {
              RowCommand c{{}, std::move(s)};
@@ -157,23 +185,24 @@ const std::vector<Syntax>& syntaxes() {
              }
              return *key;
          }},
-        {"slide", "slide LABEL VALUE|max|min [in SCOPE / SCOPE ...]", 2, 2, true,
-         [](const Args& a, Scopes s) -> Built {
-             SlideCommand c{a[0].text, SlideCommand::Target::Value, 0, std::move(s)};
-             if (!a[1].quoted && a[1].text == "max") {
-                 c.target = SlideCommand::Target::Maximum;
-             } else if (!a[1].quoted && a[1].text == "min") {
-                 c.target = SlideCommand::Target::Minimum;
-             } else {
-                 const auto v = parseDecimalNumber(a[1].text);
-                 if (!v || std::abs(*v) > std::numeric_limits<float>::max()) {
-                     return error("slide", "the value is a number, max or min, not " +
-                                               quotedForMessage(a[1].text));
-                 }
-                 c.value = static_cast<float>(*v);
-             }
-             return c;
-         }},
+        {"slide", "slide LABEL|#ID VALUE|max|min [in SCOPE / SCOPE ...]", 2, 2, true,
+         onView("slide",
+                [](ViewName n, const Args& a, Scopes s) -> Built {
+                    SlideCommand c{std::move(n), SlideCommand::Target::Value, 0, std::move(s)};
+                    if (!a[1].quoted && a[1].text == "max") {
+                        c.target = SlideCommand::Target::Maximum;
+                    } else if (!a[1].quoted && a[1].text == "min") {
+                        c.target = SlideCommand::Target::Minimum;
+                    } else {
+                        const auto v = parseDecimalNumber(a[1].text);
+                        if (!v || std::abs(*v) > std::numeric_limits<float>::max()) {
+                            return error("slide", "the value is a number, max or min, not " +
+                                                      quotedForMessage(a[1].text));
+                        }
+                        c.value = static_cast<float>(*v);
+                    }
+                    return c;
+                })},
         {"back", "back", 0, 0, false, [](const Args&, Scopes) -> Built { return BackCommand{}; }},
         {"alert", "alert BUTTON", 1, 1, false,
          [](const Args& a, Scopes) -> Built { return AlertCommand{a[0].text}; }},
@@ -181,22 +210,26 @@ const std::vector<Syntax>& syntaxes() {
          [](const Args&, Scopes) -> Built { return PrintCommand{}; }},
         {"print-table", "print-table [in SCOPE / SCOPE ...]", 0, 0, true,
          [](const Args&, Scopes s) -> Built { return PrintTableCommand{std::move(s)}; }},
-        {"scroll-to", "scroll-to LABEL [in SCOPE / SCOPE ...]", 1, 1, true,
-         [](const Args& a, Scopes s) -> Built {
-             return ScrollToCommand{a[0].text, std::move(s)};
-         }},
-        {"expect-refused", "expect-refused LABEL [in SCOPE / SCOPE ...]", 1, 1, true,
-         [](const Args& a, Scopes s) -> Built {
-             return ExpectRefusedCommand{a[0].text, std::move(s)};
-         }},
-        {"expect", "expect TEXT [in SCOPE / SCOPE ...]", 1, 1, true,
-         [](const Args& a, Scopes s) -> Built {
-             return ExpectCommand{a[0].text, true, std::move(s)};
-         }},
-        {"expect-not", "expect-not TEXT [in SCOPE / SCOPE ...]", 1, 1, true,
-         [](const Args& a, Scopes s) -> Built {
-             return ExpectCommand{a[0].text, false, std::move(s)};
-         }},
+        {"scroll-to", "scroll-to LABEL|#ID [in SCOPE / SCOPE ...]", 1, 1, true,
+         onView("scroll-to",
+                [](ViewName n, const Args&, Scopes s) -> Built {
+                    return ScrollToCommand{std::move(n), std::move(s)};
+                })},
+        {"expect-refused", "expect-refused LABEL|#ID [in SCOPE / SCOPE ...]", 1, 1, true,
+         onView("expect-refused",
+                [](ViewName n, const Args&, Scopes s) -> Built {
+                    return ExpectRefusedCommand{std::move(n), std::move(s)};
+                })},
+        {"expect", "expect TEXT|#ID [in SCOPE / SCOPE ...]", 1, 1, true,
+         onView("expect",
+                [](ViewName n, const Args&, Scopes s) -> Built {
+                    return ExpectCommand{std::move(n), true, std::move(s)};
+                })},
+        {"expect-not", "expect-not TEXT|#ID [in SCOPE / SCOPE ...]", 1, 1, true,
+         onView("expect-not",
+                [](ViewName n, const Args&, Scopes s) -> Built {
+                    return ExpectCommand{std::move(n), false, std::move(s)};
+                })},
         {"wait", "wait SECONDS", 1, 1, false,
          [](const Args& a, Scopes) -> Built {
              const auto seconds = parseDecimalNumber(a[0].text);
@@ -269,7 +302,11 @@ std::variant<Scopes, ParseError> scopeList(const Syntax& syntax, Args::const_ite
                                                       " follows another label)");
         }
         if (!separator) {
-            scopes.push_back(it->text);
+            auto name = viewName(syntax.name, *it);
+            if (auto* bad = std::get_if<ParseError>(&name)) {
+                return *bad;
+            }
+            scopes.push_back(std::get<ViewName>(std::move(name)));
         }
         wantScope = separator;
     }

@@ -8,16 +8,33 @@
 #include <variant>
 #include <vector>
 
-// One step of a driver script. Scopes name the accessibility labels of enclosing containers,
-// outermost first: `tap "Delete" in "Wednesday" / "Lunch"`.
-using Scopes = std::vector<std::string>;
+// How a script names a view: by its accessibility label (`"Delete"`), or by its accessibility
+// identifier (`#monday-lunch`), which stays the same whatever the view shows.
+struct ViewName {
+    std::string text;
+    bool identifier = false;
+
+    ViewName() = default;
+    ViewName(std::string label) : text(std::move(label)) {}
+    ViewName(const char* label) : text(label) {}
+    static ViewName withIdentifier(std::string identifier) {
+        ViewName name(std::move(identifier));
+        name.identifier = true;
+        return name;
+    }
+    friend bool operator==(const ViewName&, const ViewName&) = default;
+};
+
+// One step of a driver script. Scopes name enclosing containers, outermost first:
+// `tap "Delete" in "Wednesday" / "Lunch"`.
+using Scopes = std::vector<ViewName>;
 
 struct TabCommand {
     std::string title;
     friend bool operator==(const TabCommand&, const TabCommand&) = default;
 };
 struct TapCommand {
-    std::string label;
+    ViewName label;
     Scopes scopes;
     friend bool operator==(const TapCommand&, const TapCommand&) = default;
 };
@@ -66,7 +83,7 @@ struct KeyCommand {
 };
 struct SlideCommand {
     enum class Target { Value, Maximum, Minimum };
-    std::string label;
+    ViewName label;
     Target target = Target::Value;
     float value = 0; // for Target::Value
     Scopes scopes;
@@ -87,17 +104,17 @@ struct PrintTableCommand {
     friend bool operator==(const PrintTableCommand&, const PrintTableCommand&) = default;
 };
 struct ScrollToCommand {
-    std::string label;
+    ViewName label;
     Scopes scopes;
     friend bool operator==(const ScrollToCommand&, const ScrollToCommand&) = default;
 };
 struct ExpectRefusedCommand {
-    std::string label;
+    ViewName label;
     Scopes scopes;
     friend bool operator==(const ExpectRefusedCommand&, const ExpectRefusedCommand&) = default;
 };
 struct ExpectCommand {
-    std::string text;
+    ViewName text;
     bool present = true; // false for expect-not
     Scopes scopes;
     friend bool operator==(const ExpectCommand&, const ExpectCommand&) = default;

@@ -25,7 +25,11 @@ std::string barItems(const std::vector<std::shared_ptr<UIBarButtonItem>>& items)
     for (const auto& item : items) {
         const auto label = item->effectiveAccessibilityLabel();
         std::string part = label ? quotedText(*label) : "(no label)";
-        parts.push_back(item->isEnabled() ? part : part + " [disabled]");
+        part += item->isEnabled() ? "" : " [disabled]";
+        if (const auto& identifier = item->accessibilityIdentifier()) {
+            part += " #" + *identifier;
+        }
+        parts.push_back(part);
     }
     return joined(parts);
 }

@@ -89,5 +89,8 @@ std::string describeView(const UIView& view) {
     if (!flags.empty()) {
         line += "]";
     }
+    if (d.identifier) {
+        line += " #" + *d.identifier;
+    }
     return line;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/accessibility/AccessibleTree.h"
 #include "platform/driver/ViewVisibility.h"
+#include "platform/text/ShortText.h"
 #include "platform/views/UIControl.h"
 #include "platform/views/UIScrollView.h"
 
@@ -76,11 +77,23 @@ bool labelled(const UIView& view, std::string_view label) {
     return own && *own == label;
 }
 
+bool named(const UIView& view, const ViewName& name) {
+    if (name.identifier) {
+        return view.accessibilityIdentifier() == name.text;
+    }
+    return labelled(view, name.text);
+}
+
+std::string nameForMessage(const ViewName& name) {
+    return name.identifier ? "#" + std::string(leadingText(name.text, kMessageTextBytes))
+                           : quotedForMessage(name.text);
+}
+
 bool insideScopes(const UIView& view, const Scopes& scopes) {
     // Innermost scope first: the nearest container with each label, going outwards.
     auto scope = scopes.rbegin();
     for (const UIView* v = view.superview(); v && scope != scopes.rend(); v = v->superview()) {
-        if (labelled(*v, *scope)) {
+        if (named(*v, *scope)) {
             ++scope;
         }
     }

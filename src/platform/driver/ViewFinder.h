@@ -39,6 +39,10 @@ class ViewFinder {
 };
 
 bool labelled(const UIView& view, std::string_view label);
+// Labelled so, or carrying the identifier.
+bool named(const UIView& view, const ViewName& name);
+// The name as messages quote it: `"Delete"` or `#monday-lunch`.
+std::string nameForMessage(const ViewName& name);
 bool insideScopes(const UIView& view, const Scopes& scopes);
 // Labels of the nearest labelled containers, outermost first: a scope that would single it out.
 Scopes nearestContainerLabels(const UIView& view, std::size_t count);

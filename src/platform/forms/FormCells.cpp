@@ -5,6 +5,8 @@
 void FormCell::bind(const std::shared_ptr<FormObject>& form, const FormField& field) {
     form_ = form;
     key_ = field.key;
+    // Scripts find a row by its key, whatever its title says.
+    setAccessibilityIdentifier(field.key);
     textLabel()->setText(field.title.value_or(formTitleFromKey(field.key)));
 }
 
@@ -61,6 +63,7 @@ void FormTextCell::bind(const std::shared_ptr<FormObject>& form, const FormField
     FormCell::bind(form, field);
     field_->setText(formValueText(*form, field.key));
     field_->setAccessibilityLabel(textLabel()->text());
+    field_->setAccessibilityIdentifier(field.key);
     field_->setSecureTextEntry(false);
     field_->setSensitiveInput(field.sensitive);
     field_->setAutocorrectionType(field.sensitive ? UITextAutocorrectionType::No

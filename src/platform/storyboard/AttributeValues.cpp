@@ -1,5 +1,6 @@
 #include "platform/storyboard/AttributeValues.h"
 
+#include "platform/accessibility/AccessibilityIdentifier.h"
 #include "platform/text/DecimalNumber.h"
 #include "platform/views/UIView.h"
 
@@ -49,6 +50,13 @@ std::optional<long> integer(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<std::string> accessibilityIdentifier(std::string_view text) {
+    if (!isWellFormedAccessibilityIdentifier(text)) {
+        return std::nullopt;
+    }
+    return std::string(text);
 }
 
 std::optional<bool> boolean(std::string_view text) {

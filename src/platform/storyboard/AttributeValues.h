@@ -4,6 +4,7 @@
 #include "platform/UIColor.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -20,6 +21,9 @@ std::optional<CGRect> frame(std::string_view text);
 std::optional<UIColor> color(std::string_view text);
 // Space-separated UIViewAutoresizing flags without the prefix: "flexibleWidth flexibleHeight".
 std::optional<unsigned> autoresizingMask(std::string_view text);
+
+// An accessibility identifier: letters, digits, -, _ and . (isWellFormedAccessibilityIdentifier).
+std::optional<std::string> accessibilityIdentifier(std::string_view text);
 
 // One of a fixed set of names.
 template <class T, std::size_t N>

@@ -94,6 +94,7 @@ void readLook(NodeReader& r, ViewLook& look) {
     look.clipsToBounds = r.value("clipsToBounds", boolean);
     look.userInteractionEnabled = r.value("userInteractionEnabled", boolean);
     look.accessibilityLabel = r.text("accessibilityLabel");
+    look.accessibilityIdentifier = r.value("accessibilityIdentifier", accessibilityIdentifier);
 }
 
 void readPlainView(NodeReader&, ElementDecl& decl) {

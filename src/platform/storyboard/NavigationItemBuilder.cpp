@@ -11,6 +11,7 @@ std::shared_ptr<UIBarButtonItem> makeItem(const std::shared_ptr<UIStoryboard>& s
                                           const BarButtonDecl& decl) {
     auto item = std::make_shared<UIBarButtonItem>(decl.title);
     item->setAccessibilityLabel(decl.accessibilityLabel);
+    item->setAccessibilityIdentifier(decl.accessibilityIdentifier);
     if (decl.imageName) {
         item->setImage(UIImage::imageNamed(*decl.imageName));
     }

@@ -52,6 +52,7 @@ struct ViewLook {
     std::optional<bool> clipsToBounds;
     std::optional<bool> userInteractionEnabled;
     std::optional<std::string> accessibilityLabel;
+    std::optional<std::string> accessibilityIdentifier;
 };
 
 // Text look of the elements that show text.
@@ -156,6 +157,7 @@ struct BarButtonDecl {
     std::string id;
     std::optional<std::string> title;
     std::optional<std::string> accessibilityLabel;
+    std::optional<std::string> accessibilityIdentifier;
     std::optional<std::string> imageName;
     bool enabled = true;
     std::optional<ActionDecl> action; // its target is always the controller

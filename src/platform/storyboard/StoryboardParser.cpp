@@ -100,6 +100,8 @@ class SceneParser {
         item.title = reader.text("title");
         item.imageName = reader.text("image");
         item.accessibilityLabel = reader.text("accessibilityLabel");
+        item.accessibilityIdentifier =
+            reader.value("accessibilityIdentifier", AttributeValues::accessibilityIdentifier);
         item.enabled = reader.value("enabled", AttributeValues::boolean).value_or(true);
         reader.finish();
         for (auto child : reader.childElements()) {

@@ -39,6 +39,9 @@ void applyLook(UIView& view, const ViewLook& look, CGRect defaultFrame) {
     if (look.accessibilityLabel) {
         view.setAccessibilityLabel(look.accessibilityLabel);
     }
+    if (look.accessibilityIdentifier) {
+        view.setAccessibilityIdentifier(look.accessibilityIdentifier);
+    }
 }
 
 template <class Text> void applyTextLook(Text& view, const TextLook& look) {

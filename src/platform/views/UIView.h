@@ -74,6 +74,13 @@ class UIView : public UIResponder {
     void setAccessibilityLabel(std::optional<std::string> label) {
         accessibilityLabel_ = std::move(label);
     }
+    // A name for scripts that stays when the label or the language changes ("monday-lunch").
+    const std::optional<std::string>& accessibilityIdentifier() const {
+        return accessibilityIdentifier_;
+    }
+    void setAccessibilityIdentifier(std::optional<std::string> identifier) {
+        accessibilityIdentifier_ = std::move(identifier);
+    }
     // The label that a script or a screen reader uses: the set label, else what the view shows.
     virtual std::optional<std::string> effectiveAccessibilityLabel() const {
         return accessibilityLabel_;
@@ -134,6 +141,7 @@ class UIView : public UIResponder {
     bool clipsToBounds_ = false;
     bool userInteractionEnabled_ = true;
     std::optional<std::string> accessibilityLabel_;
+    std::optional<std::string> accessibilityIdentifier_;
     bool needsLayout_ = true;
     CALayer layer_;
     std::weak_ptr<UIViewController> viewController_;
