@@ -1,9 +1,9 @@
 #include "search/CellSelectionReport.h"
 
-#include <cstdio>
+#include "platform/application/StandardOutput.h"
+
+#include <string>
 
 void reportSelectedCell(long row) {
-    std::printf("You selected cell #%ld!\n", row);
-    // Flushed at once so the line keeps its place among what a driver writes to stderr.
-    std::fflush(stdout);
+    writeToStandardOutput("You selected cell #" + std::to_string(row) + "!\n");
 }

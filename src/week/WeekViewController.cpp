@@ -2,12 +2,12 @@
 
 #include "dishfolios/ShuffleDishfolioViewController.h"
 #include "model/Stores.h"
+#include "platform/application/StandardOutput.h"
 #include "platform/storyboard/UIStoryboardSegue.h"
 #include "ui/IconPresets.h"
 #include "week/DayViewController.h"
 
 #include <algorithm>
-#include <cstdio>
 
 DF_REGISTER_CLASS(WeekViewController, UITableViewController)
     .outlet("shuffle", &WeekViewController::setShuffle, "UIBarButtonItem")
@@ -207,6 +207,5 @@ void WeekViewController::clearAll() {
 }
 
 void WeekViewController::printDayCount() const {
-    std::printf("%zu\n", plan_ ? plan_->days().size() : std::size_t{0});
-    std::fflush(stdout);
+    writeToStandardOutput(std::to_string(plan_ ? plan_->days().size() : std::size_t{0}) + "\n");
 }

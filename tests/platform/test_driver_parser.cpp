@@ -39,6 +39,45 @@ TEST(DriverParser, ReadsEveryCommandWithItsQuotingAndScopes) {
          DriverCommand{TapCommand{"Delete", {ViewName::withIdentifier("monday"), "Lunch"}}}},
         {"expect-not #edit",
          DriverCommand{ExpectCommand{ViewName::withIdentifier("edit"), false, {}}}},
+        {"expect \"Cooking time\" value 45 in Filters / \"in\"",
+         DriverCommand{CheckCommand{"Cooking time",
+                                    std::nullopt,
+                                    CheckCommand::Property::Value,
+                                    "45",
+                                    0,
+                                    {},
+                                    {"Filters", "in"}}}},
+        {"expect row 2 1 not checked disabled",
+         DriverCommand{CheckCommand{{},
+                                    NSIndexPath{2, 1},
+                                    CheckCommand::Property::States,
+                                    "",
+                                    0,
+                                    {{"checked", false}, {"disabled", true}},
+                                    {}}}},
+        {"expect #delete count 3 in #monday",
+         DriverCommand{CheckCommand{ViewName::withIdentifier("delete"),
+                                    std::nullopt,
+                                    CheckCommand::Property::Count,
+                                    "",
+                                    3,
+                                    {},
+                                    {ViewName::withIdentifier("monday")}}}},
+        {"expect row", DriverCommand{ExpectCommand{"row", true, {}}}},
+        {"expect value text \"in\"",
+         DriverCommand{
+             CheckCommand{"value", std::nullopt, CheckCommand::Property::Text, "in", 0, {}, {}}}},
+        {"expect-output \"You selected cell #0!\"",
+         DriverCommand{ExpectOutputCommand{"You selected cell #0!"}}},
+        {"expect X checked \"not\"", ParseError{"expect: after the view come value TEXT, text "
+                                                "TEXT, count N or states (disabled, enabled, "
+                                                "selected, checked, focused, editing, sensitive, "
+                                                "each may be after not), not \"not\""}},
+        {"expect X not", ParseError{"expect: not needs a state after it"}},
+        {"expect row 0 0 count 2", ParseError{"expect: after the view come value TEXT, text "
+                                              "TEXT, count N or states (disabled, enabled, "
+                                              "selected, checked, focused, editing, sensitive, "
+                                              "each may be after not), not \"count\""}},
         {"tap #", ParseError{"tap: an identifier after # is letters, digits, -, _ and ., not \"\" "
                              "(quote a label that begins with #)"}},
         {"slide #a+b 3", ParseError{"slide: an identifier after # is letters, digits, -, _ and ., "

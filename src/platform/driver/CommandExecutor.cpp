@@ -3,6 +3,7 @@
 #include "platform/accessibility/AccessibilityDescription.h"
 #include "platform/animation/CAMediaTiming.h"
 #include "platform/animation/UIMotion.h"
+#include "platform/application/StandardOutput.h"
 #include "platform/application/UIAlertView.h"
 #include "platform/controllers/UINavigationBar.h"
 #include "platform/controllers/UITabBar.h"
@@ -12,6 +13,7 @@
 #include "platform/driver/ScreenPrinter.h"
 #include "platform/driver/ScriptText.h"
 #include "platform/driver/TouchInput.h"
+#include "platform/driver/ViewChecks.h"
 #include "platform/driver/ViewDescription.h"
 #include "platform/text/ShortText.h"
 #include "platform/text/StringFormat.h"
@@ -425,6 +427,38 @@ StepOutcome CommandExecutor::run(const ExpectCommand& c) {
         return failed(what + scopeText(c.scopes) + " is on screen: " + nameOfView(view));
     }
     return done();
+}
+
+StepOutcome CommandExecutor::run(const CheckCommand& c) {
+    if (c.property == CheckCommand::Property::Count) {
+        const ViewQuery query{[&](const UIView& v) { return named(v, c.name); }, c.scopes, true};
+        const auto found = static_cast<long>(finder_.onScreen(query).size());
+        if (found == c.count) {
+            return done();
+        }
+        return failed(counted(found, viewsNamed(c.name, false), viewsNamed(c.name, true)) +
+                      scopeText(c.scopes) + (found == 1 ? " is" : " are") + " on screen, not " +
+                      std::to_string(c.count));
+    }
+    std::shared_ptr<UIView> view;
+    if (c.row) {
+        auto cell = rowCell(*c.row, c.scopes);
+        if (auto* why = std::get_if<std::string>(&cell)) {
+            return failed(*why);
+        }
+        view = std::get<std::shared_ptr<UITableViewCell>>(cell);
+    } else {
+        auto found = labelledView(c.name, c.scopes);
+        if (auto* why = std::get_if<std::string>(&found)) {
+            return failed(*why);
+        }
+        view = std::get<std::shared_ptr<UIView>>(found);
+    }
+    return failedIf(whyViewDiffers(*view, c));
+}
+
+StepOutcome CommandExecutor::run(const ExpectOutputCommand& c) {
+    return failedIf(whyOutputLacks(standardOutputSoFar(), c.text));
 }
 
 void CommandExecutor::advanceTime(double seconds) {

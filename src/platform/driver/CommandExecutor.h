@@ -55,6 +55,8 @@ class CommandExecutor {
     StepOutcome run(const ScrollToCommand& c);
     StepOutcome run(const ExpectRefusedCommand& c);
     StepOutcome run(const ExpectCommand& c);
+    StepOutcome run(const CheckCommand& c);
+    StepOutcome run(const ExpectOutputCommand& c);
     StepOutcome run(const WaitCommand& c);
     StepOutcome run(const TapAtCommand& c);
     StepOutcome run(const DragCommand& c);

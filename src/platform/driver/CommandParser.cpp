@@ -94,6 +94,78 @@ std::function<Built(const Args&, Scopes)> onView(std::string_view command, Make 
     };
 }
 
+constexpr std::string_view kStates[] = {"disabled", "enabled", "selected", "checked",
+                                        "focused",  "editing", "sensitive"};
+
+// The words after the target of `expect`: nothing (the target is there), `value TEXT`,
+// `text TEXT`, `count N`, or states, each may be after `not`.
+std::optional<ParseError> readCheck(Args::const_iterator at, Args::const_iterator end,
+                                    CheckCommand& c) {
+    if (at == end) {
+        return std::nullopt;
+    }
+    if ((isBare(*at, "value") || isBare(*at, "text")) && end - at == 2) {
+        c.property =
+            isBare(*at, "value") ? CheckCommand::Property::Value : CheckCommand::Property::Text;
+        c.text = (at + 1)->text;
+        return std::nullopt;
+    }
+    if (isBare(*at, "count") && end - at == 2 && !c.row) {
+        const auto count = wholeNumber((at + 1)->text);
+        if (!count) {
+            return error("expect", "the count is a whole number from 0, not " +
+                                       quotedForMessage((at + 1)->text));
+        }
+        c.property = CheckCommand::Property::Count;
+        c.count = *count;
+        return std::nullopt;
+    }
+    if (isBare(*(end - 1), "not")) {
+        return error("expect", "not needs a state after it");
+    }
+    for (bool negated = false; at != end; ++at) {
+        if (!negated && isBare(*at, "not")) {
+            negated = true;
+            continue;
+        }
+        const auto known = std::find(std::begin(kStates), std::end(kStates), at->text);
+        if (at->quoted || known == std::end(kStates)) {
+            return error("expect", "after the view come value TEXT, text TEXT, count N or states "
+                                   "(disabled, enabled, selected, checked, focused, editing, "
+                                   "sensitive, each may be after not), not " +
+                                       quotedForMessage(at->text));
+        }
+        c.states.push_back({std::string(*known), !negated});
+        negated = false;
+    }
+    return std::nullopt;
+}
+
+// `expect TARGET [CHECK]`: a label or identifier with nothing after it keeps the plain check
+// that something on screen shows, is labelled or is named so.
+Built buildExpect(const Args& a, Scopes s) {
+    CheckCommand c;
+    auto rest = a.begin() + 1;
+    if (isBare(a[0], "row") && a.size() >= 3 && wholeNumber(a[1].text) && wholeNumber(a[2].text)) {
+        c.row = NSIndexPath{*wholeNumber(a[1].text), *wholeNumber(a[2].text)};
+        rest = a.begin() + 3;
+    } else {
+        auto name = viewName("expect", a[0]);
+        if (auto* bad = std::get_if<ParseError>(&name)) {
+            return *bad;
+        }
+        c.name = std::get<ViewName>(std::move(name));
+        if (rest == a.end()) {
+            return ExpectCommand{std::move(c.name), true, std::move(s)};
+        }
+    }
+    if (auto bad = readCheck(rest, a.end(), c)) {
+        return *bad;
+    }
+    c.scopes = std::move(s);
+    return c;
+}
+
 const std::vector<Syntax>& syntaxes() {
     static const std::vector<Syntax> table = {
         {"tab", "tab TITLE", 1, 1, false,
@@ -220,11 +292,12 @@ const std::vector<Syntax>& syntaxes() {
                 [](ViewName n, const Args&, Scopes s) -> Built {
                     return ExpectRefusedCommand{std::move(n), std::move(s)};
                 })},
-        {"expect", "expect TEXT|#ID [in SCOPE / SCOPE ...]", 1, 1, true,
-         onView("expect",
-                [](ViewName n, const Args&, Scopes s) -> Built {
-                    return ExpectCommand{std::move(n), true, std::move(s)};
-                })},
+        {"expect",
+         "expect TEXT|#ID|row SECTION ROW [value TEXT|text TEXT|count N|[not] STATE...] "
+         "[in SCOPE / SCOPE ...]",
+         1, 6, true, buildExpect},
+        {"expect-output", "expect-output TEXT", 1, 1, false,
+         [](const Args& a, Scopes) -> Built { return ExpectOutputCommand{a[0].text}; }},
         {"expect-not", "expect-not TEXT|#ID [in SCOPE / SCOPE ...]", 1, 1, true,
          onView("expect-not",
                 [](ViewName n, const Args&, Scopes s) -> Built {
@@ -343,14 +416,21 @@ ParsedLine parseScriptLine(std::string_view line) {
     const Args all(split.words.begin() + 1, split.words.end());
     Args args = all;
     Scopes scopes;
-    if (syntax->scoped && args.size() > syntax->maxArgs && isBare(args[syntax->maxArgs], "in")) {
-        auto read =
-            scopeList(*syntax, all.begin() + static_cast<long>(syntax->maxArgs) + 1, all.end());
+    // The scope starts at the first bare `in` past the words the command needs.
+    std::optional<std::size_t> scopeStart;
+    for (std::size_t i = syntax->minArgs;
+         syntax->scoped && !scopeStart && i <= syntax->maxArgs && i < all.size(); ++i) {
+        if (isBare(all[i], "in")) {
+            scopeStart = i;
+        }
+    }
+    if (scopeStart) {
+        auto read = scopeList(*syntax, all.begin() + static_cast<long>(*scopeStart) + 1, all.end());
         if (auto* bad = std::get_if<ParseError>(&read)) {
             return *bad;
         }
         scopes = std::get<Scopes>(std::move(read));
-        args.resize(syntax->maxArgs);
+        args.resize(*scopeStart);
     }
     if (args.size() < syntax->minArgs || args.size() > syntax->maxArgs) {
         const std::string why = args.size() < syntax->minArgs ? "missing words" : "too many words";

@@ -4,6 +4,7 @@
 #include "platform/application/UIKey.h"
 #include "platform/views/NSIndexPath.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -119,6 +120,30 @@ struct ExpectCommand {
     Scopes scopes;
     friend bool operator==(const ExpectCommand&, const ExpectCommand&) = default;
 };
+// One state a check wants a view to have, or (wanted false) not to have.
+struct StateCheck {
+    std::string state; // disabled, enabled, selected, checked, focused, editing, sensitive
+    bool wanted = true;
+    friend bool operator==(const StateCheck&, const StateCheck&) = default;
+};
+// `expect TARGET value|text|count|STATE...`: a property of the one view so named, or of a
+// table's row, or how many views on screen are so named.
+struct CheckCommand {
+    enum class Property { Value, Text, Count, States };
+    ViewName name;
+    std::optional<NSIndexPath> row; // `expect row SECTION ROW ...` checks the row instead
+    Property property = Property::States;
+    std::string text;               // the value or text wanted
+    long count = 0;                 // for Property::Count
+    std::vector<StateCheck> states; // for Property::States; none: the view or row is there
+    Scopes scopes;
+    friend bool operator==(const CheckCommand&, const CheckCommand&) = default;
+};
+// `expect-output TEXT`: a line (or lines in a row) of what the app wrote to standard output.
+struct ExpectOutputCommand {
+    std::string text;
+    friend bool operator==(const ExpectOutputCommand&, const ExpectOutputCommand&) = default;
+};
 struct WaitCommand {
     double seconds = 0;
     friend bool operator==(const WaitCommand&, const WaitCommand&) = default;
@@ -152,5 +177,6 @@ using DriverCommand =
     std::variant<TabCommand, TapCommand, RowCommand, SwipeDeleteCommand, TypeCommand, PasteCommand,
                  DeleteCommand, CaretCommand, SelectCommand, ReturnCommand, KeyCommand,
                  SlideCommand, BackCommand, AlertCommand, PrintCommand, PrintTableCommand,
-                 ScrollToCommand, ExpectRefusedCommand, ExpectCommand, WaitCommand, TapAtCommand,
-                 DragCommand, CancelTouchCommand, ScreenshotCommand, HelpCommand, QuitCommand>;
+                 ScrollToCommand, ExpectRefusedCommand, ExpectCommand, CheckCommand,
+                 ExpectOutputCommand, WaitCommand, TapAtCommand, DragCommand, CancelTouchCommand,
+                 ScreenshotCommand, HelpCommand, QuitCommand>;
