@@ -22,7 +22,7 @@ fonts-noto-color-emoji fonts-droid-fallback qt6-base-dev qt6-wayland" ;;
     tests)
         packages="$packages clang libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
 llvm-14 weston xvfb xauth desktop-file-utils dbus
-at-spi2-core python3-pyatspi xdotool xclip chromium firefox-esr webkit2gtk-driver locales"
+at-spi2-core python3-pyatspi python3-jsonschema xdotool xclip chromium firefox-esr webkit2gtk-driver locales"
         # The browser tests install their node modules with npm; a Node.js that is not Debian's
         # brings its own npm.
         command -v npm >/dev/null 2>&1 || packages="$packages npm" ;;

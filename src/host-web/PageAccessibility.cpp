@@ -1,7 +1,7 @@
 // The platform's accessible tree as the page's script builds its hidden ARIA tree from it, and
 // the actions a screen reader takes there: a press is the tap a person would make, a list pages
 // up or down, a slider is set to a value.
-#include "host-web/JsonText.h"
+#include "platform/text/JsonText.h"
 #include "host-web/PageDelivery.h"
 #include "host-web/PageViewIds.h"
 #include "platform/accessibility/AccessibilityDescription.h"

@@ -3,7 +3,7 @@
 // does; what a field holds is never logged, and the copies made of it here are wiped.
 #include "host-web/PageText.h"
 
-#include "host-web/JsonText.h"
+#include "platform/text/JsonText.h"
 #include "host-web/PageDelivery.h"
 #include "host-web/PageViewIds.h"
 #include "host/ViewLooks.h"

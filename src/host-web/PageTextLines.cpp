@@ -1,7 +1,7 @@
 // The page's wrapping of a text, asked from outside: the lines the canvas would show for a text
 // in a font at a width, so the hosts' shared wrap table can be checked in every engine.
 #include "host-web/Canvas2D.h"
-#include "host-web/JsonText.h"
+#include "platform/text/JsonText.h"
 
 #include <emscripten/emscripten.h>
 #include <string>

@@ -122,6 +122,8 @@ TEST(DriverParser, ReadsEveryCommandWithItsQuotingAndScopes) {
         {"alert OK", DriverCommand{AlertCommand{"OK"}}},
         {"alert \"Add to cart\"", DriverCommand{AlertCommand{"Add to cart"}}},
         {"print", DriverCommand{PrintCommand{}}},
+        {"print --json", DriverCommand{PrintCommand{true}}},
+        {"print \"--json\"", ParseError{"print: print takes nothing or --json, not \"--json\""}},
         {"print-table", DriverCommand{PrintTableCommand{}}},
         {"print-table in Recipe", DriverCommand{PrintTableCommand{{"Recipe"}}}},
         {"scroll-to \"Card Number\"", DriverCommand{ScrollToCommand{"Card Number", {}}}},

@@ -374,8 +374,9 @@ StepOutcome CommandExecutor::run(const AlertCommand& c) {
                   (titles.empty() ? "none" : titles));
 }
 
-StepOutcome CommandExecutor::run(const PrintCommand&) {
-    return {std::nullopt, ScreenPrinter::print(app_), false};
+StepOutcome CommandExecutor::run(const PrintCommand& c) {
+    return {std::nullopt, c.json ? ScreenPrinter::printJson(app_) : ScreenPrinter::print(app_),
+            false};
 }
 
 StepOutcome CommandExecutor::run(const PrintTableCommand& c) {

@@ -278,8 +278,14 @@ const std::vector<Syntax>& syntaxes() {
         {"back", "back", 0, 0, false, [](const Args&, Scopes) -> Built { return BackCommand{}; }},
         {"alert", "alert BUTTON", 1, 1, false,
          [](const Args& a, Scopes) -> Built { return AlertCommand{a[0].text}; }},
-        {"print", "print", 0, 0, false,
-         [](const Args&, Scopes) -> Built { return PrintCommand{}; }},
+        {"print", "print [--json]", 0, 1, false,
+         [](const Args& a, Scopes) -> Built {
+             if (!a.empty() && !isBare(a[0], "--json")) {
+                 return error("print",
+                              "print takes nothing or --json, not " + quotedForMessage(a[0].text));
+             }
+             return PrintCommand{!a.empty()};
+         }},
         {"print-table", "print-table [in SCOPE / SCOPE ...]", 0, 0, true,
          [](const Args&, Scopes s) -> Built { return PrintTableCommand{std::move(s)}; }},
         {"scroll-to", "scroll-to LABEL|#ID [in SCOPE / SCOPE ...]", 1, 1, true,

@@ -98,6 +98,7 @@ struct AlertCommand {
     friend bool operator==(const AlertCommand&, const AlertCommand&) = default;
 };
 struct PrintCommand {
+    bool json = false; // `print --json`: the screen as one line of JSON
     friend bool operator==(const PrintCommand&, const PrintCommand&) = default;
 };
 struct PrintTableCommand {

@@ -1,4 +1,4 @@
-#include "host-web/JsonText.h"
+#include "platform/text/JsonText.h"
 
 #include "platform/text/Utf8.h"
 #include "platform/text/WipedText.h"
