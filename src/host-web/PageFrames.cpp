@@ -15,12 +15,9 @@
 #include <emscripten/emscripten.h>
 
 namespace {
-constexpr double kPhoneWidth = 375;
-constexpr double kPhoneHeight = 667;
-
 struct PagePainter {
     Canvas2DStore store;
-    TreePainter tree;
+    TreePainter tree{TreePainter::StatusBar::Device};
 };
 
 PagePainter& pagePainter() {
@@ -38,8 +35,8 @@ void preparePageDrawing() {
 
 extern "C" {
 
-// Paints a frame for a phone shown `scale` CSS pixels per point at `ratio` device pixels per CSS
-// pixel. `onlyTimeMoved`: no input came since the last frame. Answers 1 while something moves.
+// Paints a frame of the screen shown `scale` CSS pixels per point at `ratio` device pixels per
+// CSS pixel. `onlyTimeMoved`: no input came since the last frame. Answers 1 while something moves.
 EMSCRIPTEN_KEEPALIVE int dishfolio_frame(double scale, double ratio, int onlyTimeMoved) {
     // A coasting list or a snapping row changes the platform, not only the clock.
     const bool reuse = onlyTimeMoved != 0 && !UIMotion::anyRunning();
@@ -47,17 +44,21 @@ EMSCRIPTEN_KEEPALIVE int dishfolio_frame(double scale, double ratio, int onlyTim
     auto app = UIApplication::sharedApplication();
     app->layoutIfNeeded();
     const double pixelsPerPoint = scale * ratio;
+    const CGSize screen = UIApplication::screenSize();
     auto canvas = Canvas2D::screen(
-        pagePainter().store, static_cast<int>(std::lround(kPhoneWidth * pixelsPerPoint)),
-        static_cast<int>(std::lround(kPhoneHeight * pixelsPerPoint)), pixelsPerPoint);
+        pagePainter().store, static_cast<int>(std::lround(screen.width * pixelsPerPoint)),
+        static_cast<int>(std::lround(screen.height * pixelsPerPoint)), pixelsPerPoint);
     // The focused field's text and caret are the page's own text input's.
-    pagePainter().tree.paint(*canvas, {kPhoneWidth, kPhoneHeight}, now,
-                             app->keyboardField() != nullptr, reuse);
+    pagePainter().tree.paint(*canvas, screen, now, app->keyboardField() != nullptr, reuse);
     return somethingMovesOnScreen(now) ? 1 : 0;
 }
 
-// The local time of day for the status bar.
-EMSCRIPTEN_KEEPALIVE void dishfolio_set_clock(int hour, int minute) {
-    UIApplication::sharedApplication()->setStatusBarTime(TimeOfDay::of(hour, minute));
+// The page's viewport in points and its safe area: before the launch the screen the app starts
+// on, later a phone turned or a window resized, laid out again at once.
+EMSCRIPTEN_KEEPALIVE void dishfolio_set_screen(double width, double height, double top, double left,
+                                               double bottom, double right) {
+    deliverInput([&] {
+        UIApplication::sharedApplication()->setScreen({width, height}, {top, left, bottom, right});
+    });
 }
 }

@@ -1,14 +1,18 @@
-// The page's side of the app: it places the phone in the page, starts the module and offers the
-// driver's commands as window.dishfolio.drive(script) -> {status, output}. The app's standard
-// output goes to the console.
+// The page's side of the app: it gives the app the viewport as its screen, starts the module
+// and offers the driver's commands as window.dishfolio.drive(script) -> {status, output}. The
+// app's standard output goes to the console.
 'use strict';
 
-// What the page's parts share: where the phone lies, and what runs after each input.
+// What the page's parts share: the screen, and what runs after each input.
 const DishfolioPage = {
-    // The phone's size in points.
+    // The app's screen is the viewport, in points (a CSS pixel each, down to the narrowest
+    // screen the app lays out for; a narrower viewport shows that one smaller), with the safe
+    // area the phone's status bar and home indicator leave free.
+    narrowest: 320,
     width: 375,
     height: 667,
-    // CSS pixels per point, and the phone's top left corner in the page.
+    safeArea: { top: 0, left: 0, bottom: 0, right: 0 },
+    // CSS pixels per point; the screen's top left corner is the page's.
     scale: 1,
     left: 0,
     top: 0,
@@ -19,10 +23,14 @@ const DishfolioPage = {
     // times a second, and once when it has stopped: the accessible tree and the text input
     // follow what they lie over.
     afterMotion: [],
+    // Run after each frame is drawn: the text input keeps to its field at every frame.
+    afterFrame: [],
     painted: false,
     following: null,
     // While a finger is down (page-input.js): the tree waits for it to lift.
     touching: false,
+    // Once the module's functions can be called: it takes the screen from then on.
+    moduleReady: false,
 
     caughtUp() {
         for (const step of this.afterInput) {
@@ -53,24 +61,51 @@ const DishfolioPage = {
             this.painted = true;
             performance.mark('first-frame');
         }
+        for (const step of this.afterFrame) {
+            step();
+        }
     },
 
     toPoints(clientX, clientY) {
         return { x: (clientX - this.left) / this.scale, y: (clientY - this.top) / this.scale };
     },
 
-    // The phone fits the page and is centred in it, keeping its shape.
+    // The layout viewport (which neither pinch-zoom nor the phone's keyboard changes) and the
+    // safe area, in points. Answers whether they changed.
+    measure() {
+        const root = document.documentElement;
+        const inset = getComputedStyle(document.getElementById('safe-area'));
+        const scale = Math.min(1, root.clientWidth / this.narrowest);
+        const points = (css) => (parseFloat(css) || 0) / scale;
+        const safeArea = { top: points(inset.paddingTop), left: points(inset.paddingLeft),
+            bottom: points(inset.paddingBottom), right: points(inset.paddingRight) };
+        const width = root.clientWidth / scale;
+        const height = root.clientHeight / scale;
+        const changed = width !== this.width || height !== this.height || scale !== this.scale ||
+            Object.keys(safeArea).some((side) => safeArea[side] !== this.safeArea[side]);
+        Object.assign(this, { width, height, scale, safeArea });
+        return changed;
+    },
+
+    // The phone's element covers the viewport; the app takes a changed screen and, once
+    // launched, lays itself out and draws again at once.
     place() {
-        const phone = document.getElementById('phone');
-        this.scale = Math.min(window.innerWidth / this.width, window.innerHeight / this.height);
-        this.left = (window.innerWidth - this.width * this.scale) / 2;
-        this.top = (window.innerHeight - this.height * this.scale) / 2;
-        Object.assign(phone.style, {
-            left: `${this.left}px`,
-            top: `${this.top}px`,
+        const changed = this.measure();
+        Object.assign(document.getElementById('phone').style, {
             width: `${this.width * this.scale}px`,
             height: `${this.height * this.scale}px`,
         });
+        if (changed && this.moduleReady) {
+            this.giveScreen();
+            if (document.documentElement.dataset.launched === 'true') {
+                this.caughtUp();
+            }
+        }
+    },
+
+    giveScreen() {
+        const a = this.safeArea;
+        Module._dishfolio_set_screen(this.width, this.height, a.top, a.left, a.bottom, a.right);
     },
 
     // A C function of the module that takes and answers numbers and texts.
@@ -104,15 +139,19 @@ const DishfolioPage = {
 };
 
 DishfolioPage.place();
-window.addEventListener('resize', () => {
-    DishfolioPage.place();
-    if (document.documentElement.dataset.launched === 'true') {
-        DishfolioPage.caughtUp();
-    }
-});
+// A phone turned, a window resized or split: the viewport changes. The safe area may change
+// alone (a browser's bars come or go): its element's size is the safe area's.
+window.addEventListener('resize', () => DishfolioPage.place());
+new ResizeObserver(() => DishfolioPage.place()).observe(document.getElementById('safe-area'));
 
 // Before main: the pictures' files into the module's files.
 Module.preRun = [() => DishfolioPictures.place()];
+// Before main too: the screen the app launches on.
+Module.onRuntimeInitialized = () => {
+    DishfolioPage.moduleReady = true;
+    DishfolioPage.measure();
+    DishfolioPage.giveScreen();
+};
 // Once main has built the first screen and the browser has decoded the pictures (or failed to):
 // the first frame draws them.
 Module.postRun = [() => DishfolioPictures.whenSettled(() => {

@@ -119,7 +119,7 @@ void TreePainter::paint(Canvas& canvas, CGSize surface, double now, bool fieldOv
     }
     for (const auto& window : windows) {
         paintView(ctx, *window);
-        if (window == app->mainWindow()) {
+        if (window == app->mainWindow() && statusBar_ == StatusBar::Painted) {
             paintStatusBar(ctx, window->bounds().width());
         }
     }

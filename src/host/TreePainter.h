@@ -10,13 +10,17 @@ class UINavigationController;
 // Paints the application's windows on a canvas, bottom to top, the way they are at one media
 // time (white where they leave anything uncovered): every visible view with its layer's
 // presentation transform, its clip and the look of its class; navigation pushes and pops slide
-// while they run, and their bars cross-fade the titles and buttons; the status bar lies over
-// the main window.
+// while they run, and their bars cross-fade the titles and buttons; a device preview's status
+// bar lies over the main window.
 class TreePainter {
   public:
+    // A device preview paints its status bar; on a phone the phone's own shows over the app.
+    enum class StatusBar { Painted, Device };
     // The looks are kept by reference: they outlive the painter.
-    explicit TreePainter(const LookRegistry& looks = standardLooks()) : looks_(looks) {}
-    explicit TreePainter(const LookRegistry&& looks) = delete;
+    explicit TreePainter(StatusBar statusBar = StatusBar::Painted,
+                         const LookRegistry& looks = standardLooks())
+        : statusBar_(statusBar), looks_(looks) {}
+    explicit TreePainter(StatusBar statusBar, const LookRegistry&& looks) = delete;
 
     // `surface`: the canvas's extent in its current points. `fieldOverlayShown`: a live text
     // input covers the focused text field, so its text is not painted twice. `onlyTimeMoved`:
@@ -38,6 +42,7 @@ class TreePainter {
     void paintSlide(PaintContext& ctx, UINavigationController& nav, UIView& to);
     void paintBarCrossFade(PaintContext& ctx, UINavigationBar& bar);
 
+    StatusBar statusBar_;
     const LookRegistry& looks_;
     LayerCache layers_;
 };

@@ -156,7 +156,7 @@ TEST_F(TreePainterTest, AStateALookLeavesSavedIsCaughtWhereItsViewOrItsPictureEn
     CaughtMisuse misuse;
     LookRegistry looks = standardLooks();
     looks.add<UILabel>({forgetfulLabel});
-    TreePainter forgetful(looks);
+    TreePainter forgetful(TreePainter::StatusBar::Painted, looks);
     struct Case {
         const char* name;
         bool animated; // and so drawn as a picture

@@ -18,13 +18,16 @@ class LaunchedAppTest : public ::testing::Test {
   public:
     void TearDown() override { app->resetForTesting(); }
 
-    // A fresh launch on fresh stores.
+    // A fresh launch on fresh stores, on the preview's screen.
     void relaunch() {
         app->resetForTesting();
-        stores_.reset();
-        stores_.emplace();
-        auto error = UIApplicationLaunch("AppDelegate");
-        ASSERT_FALSE(error) << *error;
+        launchOnFreshStores();
+    }
+    // The same on another phone's screen.
+    void relaunchOn(CGSize screen, UIEdgeInsets safeArea) {
+        app->resetForTesting();
+        app->setScreen(screen, safeArea);
+        launchOnFreshStores();
     }
 
     // Runs the script's lines until one fails; what the driver said.
@@ -53,7 +56,16 @@ class LaunchedAppTest : public ::testing::Test {
     }
 
     std::optional<StoresSetAside> stores_;
+
     std::shared_ptr<UIApplication> app = UIApplication::sharedApplication();
     std::ostringstream said;
     Driver driver{*app, said};
+
+  private:
+    void launchOnFreshStores() {
+        stores_.reset();
+        stores_.emplace();
+        auto error = UIApplicationLaunch("AppDelegate");
+        ASSERT_FALSE(error) << *error;
+    }
 };

@@ -1,11 +1,13 @@
 // Every driver script in tests/driver-scripts acts out in the web page exactly as in the native
 // driver: the app's standard output on the console, what the driver says, and the exit status.
+// The page is held as the native driver's phone, the device preview.
 //   node tests/web/driver-in-page.mjs SITE_DIR NATIVE_DRIVER
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchBrowser, openPhonePage } from './browser.mjs';
+import { holdAs, preview } from './screens.mjs';
 import { serve } from './serve.mjs';
 
 const [site, nativeDriver] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -32,7 +34,7 @@ try {
     for (const name of fs.readdirSync(scripts).filter((n) => n.endsWith('.txt')).sort()) {
         const file = path.join(scripts, name);
         const native = spawnSync(nativeDriver, [file], { encoding: 'utf8' });
-        const tab = await openPhonePage(browser, url);
+        const tab = await openPhonePage(browser, url, (page) => holdAs(page, preview));
         const result = await tab.page.evaluate((script) => window.dishfolio.drive(script),
             fs.readFileSync(file, 'utf8'));
         const printed = [...tab.console];

@@ -1,10 +1,24 @@
-// The page draws the app into its canvas at the device's pixel ratio: the first frame, drawn as
-// the app launches (not an animation frame later), shows the navigation bar and the tab bar in
-// their colours. Frames are requested only while something moves: none while the page is idle,
-// a run of them while edit mode's tiles jiggle, none again once they stop.
+// The page draws the app into its canvas at the device's pixel ratio, filling the viewport: the
+// first frame, drawn as the app launches (not an animation frame later), has no band at any
+// edge, the navigation bar's colour runs from edge to edge under the phone's status bar with
+// the bar's items below it, the tab bar's under the home indicator with its tabs above it, and
+// a taller phone shows more of the week. Frames are requested only while something moves: none
+// while the page is idle, a run of them while edit mode's tiles jiggle, none again once they
+// stop.
 //   node tests/web/first-frame.mjs SITE_DIR
-import { testPage } from './browser.mjs';
+import { openPhonePage, testPage } from './browser.mjs';
 import { tap } from './phone.mjs';
+import { holdAs } from './screens.mjs';
+
+const navigationBar = '245,81,108';
+const tabBar = '252,98,119';
+
+// A small Android phone, a notched iPhone, and a large notched iPhone.
+const phones = [
+    { name: '360 x 640', width: 360, height: 640, ratio: 2 },
+    { name: '390 x 844', width: 390, height: 844, ratio: 3, safeArea: { top: 47, bottom: 34 } },
+    { name: '430 x 932', width: 430, height: 932, ratio: 3, safeArea: { top: 59, bottom: 34 } },
+];
 
 // Counts the page's animation frame requests from its first script on.
 async function countFrames(page) {
@@ -18,43 +32,80 @@ async function countFrames(page) {
     });
 }
 
-// The canvas's colour at a point of the phone, in its device pixels.
-function pixelAt(page, x, y) {
-    return page.evaluate((x, y) => {
+// The first frame as drawn: the canvas's size and the colours of its rows of device pixels,
+// each row the set of colours in it, at the points' heights asked for (or all of them).
+function firstFrame(page) {
+    return page.evaluate(() => {
         const canvas = document.getElementById('screen');
-        const ratio = canvas.width / 375;
-        const p = canvas.getContext('2d').getImageData(Math.floor(x * ratio), Math.floor(y * ratio), 1, 1).data;
-        return [p[0], p[1], p[2]];
-    }, x, y);
+        const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        const rows = [];
+        for (let y = 0; y < canvas.height; ++y) {
+            const colours = new Set();
+            for (let x = 0; x < canvas.width; ++x) {
+                const at = (y * canvas.width + x) * 4;
+                colours.add(`${pixels[at]},${pixels[at + 1]},${pixels[at + 2]}`);
+            }
+            rows.push([...colours]);
+        }
+        const r = canvas.getBoundingClientRect();
+        return { width: canvas.width, height: canvas.height, box: [r.x, r.y, r.width, r.height], rows };
+    });
 }
 
-// The status bar's clock draws a frame on each minute: a count that would span one starts after it.
+// The days of the week whose rows show between the bars.
+const daysShown = (page) => page.evaluate(() => {
+    const box = (selector) => document.querySelector(selector).getBoundingClientRect();
+    const above = box('#access [role=toolbar]').bottom;
+    const below = box('#access [role=tablist]').top;
+    return [...document.querySelectorAll('#access [role=listitem]')].filter((el) => {
+        const r = el.getBoundingClientRect();
+        return r.bottom > above && r.top < below;
+    }).length;
+});
+
 const requestsOver = async (page, ms) => {
-    const toNextMinute = 60000 - (Date.now() % 60000);
-    if (toNextMinute < ms + 500) {
-        await new Promise((resolve) => setTimeout(resolve, toNextMinute + 500));
-    }
     const before = await page.evaluate(() => window.frameRequests);
     await new Promise((resolve) => setTimeout(resolve, ms));
     return (await page.evaluate(() => window.frameRequests)) - before;
 };
 
-await testPage('the page ran', async ({ page }, { check }) => {
+// A row (in points) of one colour only.
+const only = (row, colour) => row.length === 1 && row[0] === colour;
+
+await testPage('the page ran', async ({ page }, { origin, check }) => {
     const [drawn, launched] = await page.evaluate(() => ['first-frame', 'launched']
         .map((name) => performance.getEntriesByName(name)[0]?.startTime ?? Infinity));
     check('the first frame is drawn before the launch is over', drawn <= launched, `${drawn} / ${launched} ms`);
-    await new Promise((resolve) => setTimeout(resolve, 200));
-    const size = await page.evaluate(() => [document.getElementById('screen').width,
-        document.getElementById('screen').height]);
-    check('the canvas has the device\'s pixels (375 x 667 points at a ratio of 2)',
-        size[0] === 750 && size[1] === 1334, size.join(' x '));
-    const bar = await pixelAt(page, 3, 60);
-    check('the navigation bar is 245, 81, 108', bar.join() === '245,81,108', bar.join());
-    const tabs = await pixelAt(page, 3, 662);
-    check('the tab bar is 252, 98, 119', tabs.join() === '252,98,119', tabs.join());
-    const content = await pixelAt(page, 3, 300);
-    check('the week lies between them', content.join() !== bar.join() && content.join() !== tabs.join(),
-        content.join());
+
+    const days = {};
+    for (const phone of phones) {
+        const tab = await openPhonePage(page.browser(), `${origin}/`, (other) => holdAs(other, phone));
+        const frame = await firstFrame(tab.page);
+        const { width, height, ratio } = phone;
+        const top = phone.safeArea?.top ?? 0;
+        const bottom = phone.safeArea?.bottom ?? 0;
+        const row = (y) => frame.rows[Math.floor(y * ratio)];
+        const rows = (from, to) => frame.rows.slice(Math.ceil(from * ratio), Math.floor(to * ratio));
+        check(`${phone.name}: the canvas covers the viewport in its device pixels`,
+            frame.width === width * ratio && frame.height === height * ratio &&
+            frame.box.join() === [0, 0, width, height].join(), `${frame.width} x ${frame.height} at ${frame.box}`);
+        check(`${phone.name}: the navigation bar's colour runs edge to edge under the status bar`,
+            rows(0, top + 2).every((r) => only(r, navigationBar)), row(0).join(' '));
+        check(`${phone.name}: its title and buttons lie below the status bar`,
+            rows(top + 4, top + 40).some((r) => r.length > 1));
+        check(`${phone.name}: the tab bar's colour runs edge to edge under the home indicator`,
+            rows(height - bottom - 1, height).every((r) => only(r, tabBar)), row(height - 1).join(' '));
+        check(`${phone.name}: its tabs lie above the home indicator`,
+            rows(height - bottom - 45, height - bottom - 5).some((r) => r.length > 1));
+        check(`${phone.name}: the week lies between the bars, with no painted status bar over them`,
+            !row(top + 60).includes(navigationBar) && !row(height - bottom - 60).includes(tabBar) &&
+            !rows(0, top).some((r) => r.includes('255,255,255')), row(top + 60).join(' '));
+        days[phone.name] = await daysShown(tab.page);
+        check(`${phone.name}: no page errors`, tab.errors.length === 0, tab.errors.join('; '));
+        await tab.close();
+    }
+    const [small, , large] = phones.map((phone) => days[phone.name]);
+    check('the taller phone shows more of the week', large > small, `${small} days, then ${large}`);
 
     check('an idle page requests no frames', (await requestsOver(page, 2000)) === 0);
     await tap(page, 'button', 'Edit');

@@ -2,8 +2,10 @@
 // decoded while the module starts and the app takes those pixels (and draws the browser's own
 // bitmaps); main does not wait for the decodes, the first frame does. Where the browser cannot decode a picture, the app decodes it itself and shows it
 // all the same; a picture that cannot be fetched is said on the console, and the rest show.
+// The page is held as the device preview's phone, whose week shows three of the four.
 //   node tests/web/pictures.mjs SITE_DIR
 import { openPhonePage, testPage } from './browser.mjs';
+import { holdAs, preview } from './screens.mjs';
 import { boxOf, has } from './phone.mjs';
 
 // How far, on average over its channels, a tile's picture (above its title bar) lies from the
@@ -91,6 +93,7 @@ await testPage('the pictures', async ({ page }, { origin, check }) => {
 
     // The browser's decodes come in after main has run: the first frame waits for them.
     const late = await openPhonePage(page.browser(), `${origin}/`, async (other) => {
+        await holdAs(other, preview);
         await other.evaluateOnNewDocument(() => {
             const decode = window.createImageBitmap.bind(window);
             window.decodesCame = [];
@@ -149,4 +152,4 @@ await testPage('the pictures', async ({ page }, { origin, check }) => {
         'with one missing');
     check('no page errors there', missing.errors.length === 0, missing.errors.join('; '));
     await missing.close();
-});
+}, (page) => holdAs(page, preview));

@@ -9,9 +9,14 @@
 #include <algorithm>
 
 namespace {
-CGSize& screen() {
-    static CGSize size{375, 667};
-    return size;
+struct Screen {
+    CGSize size{375, 667};
+    UIEdgeInsets safeArea{20, 0, 0, 0};
+};
+
+Screen& screen() {
+    static Screen shown;
+    return shown;
 }
 
 void refreshBars(UIView& view) {
@@ -30,10 +35,19 @@ std::shared_ptr<UIApplication> UIApplication::sharedApplication() {
 }
 
 CGSize UIApplication::screenSize() {
-    return screen();
+    return screen().size;
 }
-void UIApplication::setScreenSize(CGSize size) {
-    screen() = size;
+
+UIEdgeInsets UIApplication::screenSafeAreaInsets() {
+    return screen().safeArea;
+}
+
+void UIApplication::setScreen(CGSize size, UIEdgeInsets safeArea) {
+    screen() = {size, safeArea};
+    for (const auto& window : windows_) {
+        window->setFrame({{0, 0}, size});
+        window->setSafeAreaInsets(safeArea);
+    }
 }
 
 void UIApplication::addWindow(const std::shared_ptr<UIWindow>& window) {
@@ -162,4 +176,5 @@ void UIApplication::resetForTesting() {
     delegate_.reset();
     touchWindow_.reset();
     statusBarStyle_ = UIStatusBarStyle::Default;
+    screen() = {};
 }

@@ -36,8 +36,14 @@ class UIApplicationDelegate {
 class UIApplication : public UIResponder {
   public:
     static std::shared_ptr<UIApplication> sharedApplication();
+    // The screen the app is shown on, in points, and its safe area: the part the system's own
+    // status bar and home indicator leave free. A phone-sized preview with a 20-point status
+    // bar until a host sets its own.
     static CGSize screenSize();
-    static void setScreenSize(CGSize size);
+    static UIEdgeInsets screenSafeAreaInsets();
+    // A new screen (a phone turned, a browser window resized) resizes every window at once: its
+    // views follow by their autoresizing masks and lay out again, keeping their state.
+    void setScreen(CGSize size, UIEdgeInsets safeArea);
 
     const std::shared_ptr<UIApplicationDelegate>& delegate() const { return delegate_; }
     void setDelegate(std::shared_ptr<UIApplicationDelegate> d) { delegate_ = std::move(d); }
@@ -88,7 +94,8 @@ class UIApplication : public UIResponder {
     // Brings every window's layout up to date; hosts and scripts call it before they look.
     void layoutIfNeeded();
 
-    // Forgets windows and delegate, so tests can launch again in one process.
+    // Forgets windows and delegate and takes the first screen again, so tests can launch again in
+    // one process.
     void resetForTesting();
 
   private:

@@ -1,6 +1,7 @@
 #include "platform/application/UIWindow.h"
 
 #include "platform/animation/CAMediaTiming.h"
+#include "platform/application/UIApplication.h"
 #include "platform/views/UIControl.h"
 #include "platform/views/UITableView.h"
 
@@ -9,8 +10,24 @@
 
 DF_REGISTER_CLASS(UIWindow, UIView);
 
-UIWindow::UIWindow(CGRect frame) : UIView(frame) {
+namespace {
+void markForLayout(UIView& view) {
+    view.setNeedsLayout();
+    for (const auto& sub : view.subviews()) {
+        markForLayout(*sub);
+    }
+}
+} // namespace
+
+UIWindow::UIWindow(CGRect frame) : UIView(frame), safeArea_(UIApplication::screenSafeAreaInsets()) {
     setWindow(this);
+}
+
+void UIWindow::setSafeAreaInsets(UIEdgeInsets insets) {
+    if (insets != safeArea_) {
+        safeArea_ = insets;
+        markForLayout(*this);
+    }
 }
 
 void UIWindow::setRootViewController(std::shared_ptr<UIViewController> root) {

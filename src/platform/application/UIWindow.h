@@ -26,7 +26,11 @@ class UIWindow : public UIView, public UIMotion {
     // Only the finger's last moments count for its speed at release.
     static constexpr double kVelocityWindow = 0.1;
 
+    // The window starts with the screen's safe area.
     explicit UIWindow(CGRect frame);
+
+    // The screen's safe area as this window covers it. A change lays out every view again.
+    void setSafeAreaInsets(UIEdgeInsets insets);
 
     const std::shared_ptr<UIViewController>& rootViewController() const { return root_; }
     void setRootViewController(std::shared_ptr<UIViewController> root);
@@ -43,6 +47,9 @@ class UIWindow : public UIView, public UIMotion {
 
     bool stepTo(double now) override;
     std::string kind() const override { return "window"; }
+
+  protected:
+    UIEdgeInsets rootSafeAreaInsets() const override { return safeArea_; }
 
   private:
     struct Sample {
@@ -75,6 +82,7 @@ class UIWindow : public UIView, public UIMotion {
     void cancelPressHighlight();
 
     std::shared_ptr<UIViewController> root_;
+    UIEdgeInsets safeArea_;
     bool visible_ = false;
     Tracking tracking_;
     PressHighlight press_;

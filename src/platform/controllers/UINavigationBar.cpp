@@ -155,8 +155,10 @@ void UINavigationBar::refresh() {
 void UINavigationBar::layoutSubviews() {
     NavigationBarContent content;
     content.width = bounds().width();
-    content.top = kStatusBarHeight;
-    content.height = bounds().height() - kStatusBarHeight;
+    // The bar's items sit in its bottom 44 points; above them its colour runs under the status
+    // bar.
+    content.height = std::min(bounds().height(), kBarHeight);
+    content.top = bounds().height() - content.height;
     if (!backButton_->isHidden()) {
         content.backTitle = backButton_->currentTitle().value_or("");
     }

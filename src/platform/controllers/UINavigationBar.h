@@ -35,11 +35,13 @@ class UINavigationBackButton : public UIButton {
 };
 
 // Shows the top item of a navigation stack: the back button, the title (or title view) and
-// the bar button items, in the look of the bar appearance.
+// the bar button items, in the look of the bar appearance. Its frame reaches up to the screen's
+// top edge; its items keep to its bottom 44 points.
 class UINavigationBar : public UIView {
   public:
     static UINavigationBarAppearance& appearance();
     static constexpr CGFloat kBarHeight = 44;
+    // The device preview's status bar, which the bar's colour runs under.
     static constexpr CGFloat kStatusBarHeight = 20;
 
     UINavigationBar();

@@ -63,7 +63,8 @@ void UINavigationController::loadView() {
 
 void UINavigationController::viewDidLayoutSubviews() {
     const CGRect b = view()->bounds();
-    const CGFloat barBottom = UINavigationBar::kStatusBarHeight + UINavigationBar::kBarHeight;
+    // The bar sits below the status bar, its colour running up under it.
+    const CGFloat barBottom = view()->safeAreaInsets().top + UINavigationBar::kBarHeight;
     bar_->setFrame(CGRectMake(0, 0, b.width(), barBottom));
     if (auto top = topViewController()) {
         top->view()->setFrame(

@@ -2,6 +2,8 @@
 
 #include "platform/ClassRegistry.h"
 
+#include <algorithm>
+
 DF_REGISTER_CLASS(UITabBar, UIView);
 
 std::optional<std::string> UITabBarButton::effectiveAccessibilityLabel() const {
@@ -89,6 +91,7 @@ void UITabBar::layoutSubviews() {
     const CGRect b = bounds();
     const CGFloat w = buttons_.empty() ? 0 : b.width() / static_cast<CGFloat>(buttons_.size());
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        buttons_[i]->setFrame(CGRectMake(w * static_cast<CGFloat>(i), 0, w, b.height()));
+        buttons_[i]->setFrame(
+            CGRectMake(w * static_cast<CGFloat>(i), 0, w, std::min(b.height(), kHeight)));
     }
 }

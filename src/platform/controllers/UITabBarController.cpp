@@ -46,10 +46,12 @@ void UITabBarController::loadView() {
 
 void UITabBarController::viewDidLayoutSubviews() {
     const CGRect b = view()->bounds();
-    tabBar_->setFrame(CGRectMake(0, b.height() - UITabBar::kHeight, b.width(), UITabBar::kHeight));
+    // The bar sits above the home indicator, its colour running down under it.
+    const CGFloat barHeight = UITabBar::kHeight + view()->safeAreaInsets().bottom;
+    const CGFloat barTop = std::max<CGFloat>(0, b.height() - barHeight);
+    tabBar_->setFrame(CGRectMake(0, barTop, b.width(), barHeight));
     if (auto selected = selectedViewController()) {
-        selected->view()->setFrame(
-            CGRectMake(0, 0, b.width(), std::max<CGFloat>(0, b.height() - UITabBar::kHeight)));
+        selected->view()->setFrame(CGRectMake(0, 0, b.width(), barTop));
     }
 }
 

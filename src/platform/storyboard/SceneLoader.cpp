@@ -42,8 +42,12 @@ void loadView(const std::shared_ptr<UIStoryboard>& storyboard, UIViewController&
     }
     std::shared_ptr<UIView> root;
     if (scene.view) {
-        const CGRect screen{{0, 0}, UIApplication::screenSize()};
-        root = ViewTreeBuilder(storyboard, scope).build(*scene.view, screen);
+        // The file is laid out for the design screen; a root without a frame of its own comes
+        // at that size and then takes the real screen's, its views following by their masks.
+        root = ViewTreeBuilder(storyboard, scope).build(*scene.view, {{0, 0}, kDesignScreenSize});
+        if (!scene.view->look.frame) {
+            root->setFrame({{0, 0}, UIApplication::screenSize()});
+        }
     }
 
     for (const auto& object : scene.objects) {

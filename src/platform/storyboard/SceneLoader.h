@@ -12,6 +12,9 @@ class UIViewController;
 // order, each prepared for by the parent and filling its container.
 namespace SceneLoader {
 
+// The screen the interface file's frames are laid out for.
+constexpr CGSize kDesignScreenSize{375, 667};
+
 void loadView(const std::shared_ptr<UIStoryboard>& storyboard, UIViewController& controller,
               const SceneDecl& scene);
 

@@ -258,6 +258,19 @@ CGRect UIView::convertRectToView(CGRect rect, const UIView* view) const {
     return {convertPointToView(rect.origin, view), rect.size};
 }
 
+UIEdgeInsets UIView::safeAreaInsets() const {
+    const UIView* root = this;
+    while (root->superview_) {
+        root = root->superview_;
+    }
+    const UIEdgeInsets outer = root->rootSafeAreaInsets();
+    const CGRect r = convertRectToView(bounds(), root);
+    const CGSize rootSize = root->frame_.size;
+    return {std::max<CGFloat>(0, outer.top - r.minY()), std::max<CGFloat>(0, outer.left - r.minX()),
+            std::max<CGFloat>(0, r.maxY() - (rootSize.height - outer.bottom)),
+            std::max<CGFloat>(0, r.maxX() - (rootSize.width - outer.right))};
+}
+
 bool UIView::isVisibleInHierarchy() const {
     for (const UIView* v = this; v; v = v->superview()) {
         if (v->hidden_ || v->alpha_ < 0.01) {

@@ -102,6 +102,9 @@ class UIView : public UIResponder {
     CGPoint convertPointToView(CGPoint point, const UIView* view) const;
     CGPoint convertPointFromView(CGPoint point, const UIView* view) const;
     CGRect convertRectToView(CGRect rect, const UIView* view) const;
+    // How far the screen's safe area (what the system's own status bar and home indicator leave
+    // free) lies inside each edge of the view; zero where the view does not reach them.
+    UIEdgeInsets safeAreaInsets() const;
     // Whether the view, its ancestors and its layer make it visible at all.
     bool isVisibleInHierarchy() const;
     // Whether Tab and Shift+Tab stop here: a control that takes keys (a text field, a slider).
@@ -122,6 +125,9 @@ class UIView : public UIResponder {
 
   protected:
     void setWindow(UIWindow* window);
+    // A root view's safe area, against which its views measure theirs: a window's is the
+    // screen's, any other root has none.
+    virtual UIEdgeInsets rootSafeAreaInsets() const { return {}; }
 
   private:
     void resizeSubviews(CGSize oldSize);
