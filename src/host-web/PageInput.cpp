@@ -1,6 +1,6 @@
 // Pointer, wheel and key input from the page, already in the phone's points: a touch down,
 // move and up as the platform takes them, the wheel over a point, keystrokes for the focused
-// field when no text input of the page holds them.
+// field when no text input of the page holds them, and the phone's Back.
 #include "host-web/PageDelivery.h"
 #include "platform/application/UIApplication.h"
 #include "platform/text/Utf8.h"
@@ -106,5 +106,17 @@ EMSCRIPTEN_KEEPALIVE int dishfolio_key(int key, const char16_t* text, long textL
         }
     });
     return taken ? 1 : 0;
+}
+
+// The phone's Back; answers whether the app took it (at a tab's root it does not).
+EMSCRIPTEN_KEEPALIVE int dishfolio_back() {
+    bool taken = false;
+    deliverInput([&] { taken = UIApplication::sharedApplication()->goBack(); });
+    return taken ? 1 : 0;
+}
+
+// How many Backs the app takes from here; the browser's history mirrors it.
+EMSCRIPTEN_KEEPALIVE int dishfolio_back_depth() {
+    return static_cast<int>(UIApplication::sharedApplication()->backDepth());
 }
 }

@@ -88,6 +88,13 @@ class UIApplication : public UIResponder {
     // focus between the controls that take keys (see KeyboardFocus). Each arrow key moves a
     // focused slider one step, Left and Down lower it. Answers whether anything took the key.
     bool pressKey(UIKey key, bool shift = false);
+    // The phone's Back (its button or gesture): answers an alert with its cancel button, else
+    // pops the top screen of the stack in front (the selected tab's). Answers whether anything
+    // took it: at a tab's root nothing does, and the phone leaves the app.
+    bool goBack();
+    // How many Backs the app takes from here: the screens above the front stack's root, and
+    // the alerts shown.
+    std::size_t backDepth() const;
     // The control that holds the keyboard focus where a person can see it; hosts ring it.
     std::shared_ptr<UIView> focusedControl() const;
 

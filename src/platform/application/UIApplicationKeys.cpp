@@ -1,8 +1,11 @@
-// The keys of a desktop keyboard that are not text: what a person at the window reaches for.
+// The keys that are not text: what a person at the window reaches for on a desktop keyboard,
+// and the phone's own Back.
 #include "platform/application/KeyboardFocus.h"
 #include "platform/application/UIAlertView.h"
 #include "platform/application/UIApplication.h"
 #include "platform/controllers/UINavigationBar.h"
+#include "platform/controllers/UINavigationController.h"
+#include "platform/controllers/UITabBarController.h"
 #include "platform/views/UISearchBar.h"
 #include "platform/views/UISlider.h"
 
@@ -50,14 +53,40 @@ void endEditing(UITextField& field) {
     field.resignFirstResponder();
 }
 
+// An alert without a cancel button waits for its answer.
+bool answerWithCancel(UIAlertView& alert) {
+    const auto cancel = alert.cancelButtonIndex();
+    if (!cancel) {
+        return false;
+    }
+    tap(*alert.buttons()[static_cast<std::size_t>(*cancel)]);
+    return true;
+}
+
+// The navigation stack in front: the selected tab's, or one its top screen shows.
+std::shared_ptr<UINavigationController> frontStack(std::shared_ptr<UIViewController> controller) {
+    std::shared_ptr<UINavigationController> front;
+    while (controller) {
+        if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(controller)) {
+            controller = tabs->selectedViewController();
+        } else if (auto stack = std::dynamic_pointer_cast<UINavigationController>(controller)) {
+            front = stack;
+            controller = stack->topViewController();
+        } else {
+            break;
+        }
+    }
+    return front;
+}
+
+std::shared_ptr<UINavigationController> frontStack(const UIApplication& app) {
+    auto main = app.mainWindow();
+    return main ? frontStack(main->rootViewController()) : nullptr;
+}
+
 bool escape(UIApplication& app, UIWindow& window) {
     if (auto* alert = shownAlert(window)) {
-        const auto cancel = alert->cancelButtonIndex();
-        if (!cancel) {
-            return false; // an alert without a cancel button waits for its answer
-        }
-        tap(*alert->buttons()[static_cast<std::size_t>(*cancel)]);
-        return true;
+        return answerWithCancel(*alert);
     }
     if (auto field = app.keyboardField()) {
         endEditing(*field);
@@ -107,6 +136,29 @@ bool UIApplication::pressKey(UIKey key, bool shift) {
     }
     layoutIfNeeded();
     return taken;
+}
+
+bool UIApplication::goBack() {
+    layoutIfNeeded();
+    auto window = keyWindow();
+    bool taken = false;
+    if (auto* alert = window ? shownAlert(*window) : nullptr) {
+        taken = answerWithCancel(*alert);
+    } else if (auto stack = frontStack(*this); stack && stack->viewControllers().size() > 1) {
+        stack->popViewControllerAnimated(true);
+        taken = true;
+    }
+    layoutIfNeeded();
+    return taken;
+}
+
+std::size_t UIApplication::backDepth() const {
+    auto stack = frontStack(*this);
+    std::size_t depth = stack ? stack->viewControllers().size() - 1 : 0;
+    for (const auto& window : windows_) {
+        depth += shownAlert(*window) ? 1 : 0;
+    }
+    return depth;
 }
 
 std::shared_ptr<UIView> UIApplication::focusedControl() const {
