@@ -3,11 +3,12 @@
 # WebAssembly driver under node, and in the web page in headless chromium, as in the native
 # driver (standard output, what the driver says, status); then the page's start when its code
 # comes untyped or not at all, its first frame at three phones' sizes, a phone turned mid-use,
-# Back through the history, its pictures, the page by touch and keyboard, text from its input
-# converted as the native hosts do, the page as a screen reader finds it, offline after its
-# first visit, a new build taken as one set, and a card number typed into it kept in the form;
-# then in each engine (chromium, firefox-esr, and WebKit's WebKitWebDriver under Xvfb) the
-# page's launch, touch, text, screen print, wrapping and offline reload.
+# Back through the history, the phone's keyboard over the order form, the page as a home screen
+# installs it, its pictures, the page by touch and keyboard, text from its input converted as
+# the native hosts do, the page as a screen reader finds it, offline after its first visit, a
+# new build taken as one set, and a card number typed into it kept in the form; then in each
+# engine (chromium, firefox-esr, and WebKit's WebKitWebDriver under Xvfb) the page's launch,
+# touch, text, screen print, wrapping and offline reload.
 # Needs the native build (build/default) and the web build (scripts/web/build.sh).
 set -eu
 cd "$(dirname "$0")/../.."
@@ -37,7 +38,7 @@ done
 [ tests/web/package-lock.json -ot tests/web/node_modules/.package-lock.json ] ||
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/driver-in-page.mjs build/web/site "$native" || failed=1
-for check in module-start first-frame screen-change back pictures typical-path text-input screen-reader offline updates card-privacy; do
+for check in module-start first-frame screen-change back keyboard installed pictures typical-path text-input screen-reader offline updates card-privacy; do
     node "tests/web/$check.mjs" build/web/site || failed=1
 done
 node tests/web/engines.mjs build/web/site "$native" chromium firefox webkit || failed=1

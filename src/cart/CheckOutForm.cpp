@@ -58,16 +58,17 @@ void CheckOutForm::setTime(std::string v) {
 
 std::vector<FormField> CheckOutForm::fields() const {
     using enum FormFieldType;
+    using enum UITextContentType;
     return {
         {"subtotal", "Your Order", {}, Label, {}},
         {"tax", {}, {}, Label, {}},
         {"deliveryFee", {}, {}, Label, {}},
         {"total", {}, {}, Label, {}},
-        {"address1", "Address", "Address 1", Default, {}},
-        {"address2", {}, "Address 2", Default, {}},
-        {"city", {}, {}, Default, {}},
-        {"state", {}, {}, Default, {}},
-        {"zip", {}, {}, Text, {}},
+        {"address1", "Address", "Address 1", Default, {}, false, StreetAddressLine1},
+        {"address2", {}, "Address 2", Default, {}, false, StreetAddressLine2},
+        {"city", {}, {}, Default, {}, false, AddressCity},
+        {"state", {}, {}, Default, {}, false, AddressState},
+        {"zip", {}, {}, Text, {}, false, PostalCode},
         {"date", "Delivery Time", {}, Default, {}},
         {"time", {}, {}, Option, deliveryWindows()},
         {"nameOnCard", "Payment", {}, Default, {}, true},

@@ -61,4 +61,9 @@ EMSCRIPTEN_KEEPALIVE void dishfolio_set_screen(double width, double height, doub
         UIApplication::sharedApplication()->setScreen({width, height}, {top, left, bottom, right});
     });
 }
+
+// The phone's on-screen keyboard covers the screen's bottom `covered` points (0: it has gone).
+EMSCRIPTEN_KEEPALIVE void dishfolio_set_keyboard(double covered) {
+    deliverInput([&] { UIApplication::sharedApplication()->setKeyboardCover(covered); });
+}
 }

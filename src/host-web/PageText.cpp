@@ -63,6 +63,29 @@ const char* returnKeyName(UIReturnKeyType t) {
     return "enter";
 }
 
+// What the browser may fill the field with: nothing it remembers for sensitive text, the
+// person's own address in its parts.
+const char* autocompleteName(const UITextField& field) {
+    if (field.isSensitiveInput()) {
+        return "off";
+    }
+    switch (field.textContentType()) {
+    case UITextContentType::StreetAddressLine1:
+        return "address-line1";
+    case UITextContentType::StreetAddressLine2:
+        return "address-line2";
+    case UITextContentType::AddressCity:
+        return "address-level2";
+    case UITextContentType::AddressState:
+        return "address-level1";
+    case UITextContentType::PostalCode:
+        return "postal-code";
+    case UITextContentType::None:
+        break;
+    }
+    return "on";
+}
+
 std::string cssColour(const UIColor& c) {
     std::ostringstream out;
     out << "rgba(" << int(c.red * 255 + 0.5) << ',' << int(c.green * 255 + 0.5) << ','
@@ -96,6 +119,7 @@ std::string describeField(const std::shared_ptr<UITextField>& field) {
         << (sensitive || field->spellCheckingType() == UITextSpellCheckingType::No ? "false"
                                                                                    : "true")
         << ",\"enterKey\":\"" << returnKeyName(field->returnKeyType()) << '"'
+        << ",\"autocomplete\":\"" << autocompleteName(*field) << '"'
         << ",\"selectionStart\":" << selection.location
         << ",\"selectionEnd\":" << selection.location + selection.length;
     // The text last, in a buffer of its own: the copies of a payment row's text are wiped.
@@ -126,6 +150,23 @@ EMSCRIPTEN_KEEPALIVE const char* dishfolio_text_field() {
     shownInput = field != nullptr;
     assignWiping(lastDescription(), field ? describeField(field) : "null");
     return lastDescription().c_str();
+}
+
+// The id of the field that takes keystrokes and where it shows now, in points (x, y, width,
+// height), for the input to keep to it at every frame; null when there is none.
+EMSCRIPTEN_KEEPALIVE const double* dishfolio_text_field_frame() {
+    static double frame[5];
+    auto field = UIApplication::sharedApplication()->keyboardField();
+    if (!field) {
+        return nullptr;
+    }
+    const CGRect r = field->convertRectToView(field->bounds(), nullptr);
+    frame[0] = pageViewId(field);
+    frame[1] = r.minX();
+    frame[2] = r.minY();
+    frame[3] = r.width();
+    frame[4] = r.height();
+    return frame;
 }
 
 // An edit the input made: the UTF-16 range of the old text and the UTF-16 text that replaced

@@ -81,6 +81,15 @@
             composing = false;
             edited();
         });
+        // A phone keyboard's own Next, Go or Done key may come as a line break rather than as
+        // Enter: it is Return all the same.
+        input.addEventListener('beforeinput', (event) => {
+            if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
+                event.preventDefault();
+                page.call('dishfolio_key', 'number', [Key.enter, '']);
+                page.caughtUp();
+            }
+        });
         input.addEventListener('keydown', (event) => {
             // Return, Escape and Tab are the platform's: it ends editing or moves the focus.
             const key = { Enter: Key.enter, Escape: Key.escape, Tab: event.shiftKey ? Key.backTab : Key.tab }[event.key];
@@ -102,32 +111,43 @@
     }
 
     // What the browser and the phone's keyboard are asked for: the field's own keyboard,
-    // capitalisation, correction and return key; payment details remembered and offered nowhere.
+    // capitalisation, correction and return key, the address part it may fill in; payment
+    // details remembered and offered nowhere.
     function configure(state) {
         input.type = state.secure ? 'password' : 'text';
         input.inputMode = state.numeric ? 'numeric' : 'text';
         input.setAttribute('autocapitalize', state.autocapitalize);
         input.setAttribute('autocorrect', state.autocorrect ? 'on' : 'off');
         input.spellcheck = state.spellcheck;
-        input.autocomplete = state.sensitive ? 'off' : 'on';
+        input.autocomplete = state.autocomplete;
         input.enterKeyHint = state.enterKey;
         input.placeholder = state.placeholder;
         input.setAttribute('aria-label', state.name);
     }
 
+    // Exactly over the field as it shows now (x, y, width and height in points), wherever the
+    // element holding the input was last put (the accessible tree waits while a finger is down).
+    function cover(box) {
+        const s = page.scale;
+        const held = input.parentElement.getBoundingClientRect();
+        const screen = document.getElementById('access').getBoundingClientRect();
+        Object.assign(input.style, {
+            left: `${box.x * s - (held.left - screen.left)}px`,
+            top: `${box.y * s - (held.top - screen.top)}px`,
+            width: `${box.width * s}px`,
+            height: `${box.height * s}px`,
+        });
+    }
+
     function place(state) {
         const s = page.scale;
-        // In the field's node, which lies where the field shows; else over the field itself.
-        const node = page.accessible.elementFor(state.id);
-        const host = node ?? document.getElementById('access');
+        // In the field's node, so a screen reader finds it there; else in the tree's root.
+        const host = page.accessible.elementFor(state.id) ?? document.getElementById('access');
         if (input.parentElement !== host) {
             host.append(input);
         }
+        cover(state);
         Object.assign(input.style, {
-            left: node ? '0' : `${state.x * s}px`,
-            top: node ? '0' : `${state.y * s}px`,
-            width: node ? '100%' : `${state.width * s}px`,
-            height: node ? '100%' : `${state.height * s}px`,
             fontSize: `${state.fontSize * s}px`,
             paddingLeft: `${state.paddingLeft * s}px`,
             paddingRight: `${state.paddingRight * s}px`,
@@ -178,6 +198,20 @@
         }
     }
 
+    // At every frame the input keeps to its field: a list scrolled by a finger still down, one
+    // coasting, a screen turned.
+    function follow() {
+        if (!field) {
+            return;
+        }
+        const at = Module._dishfolio_text_field_frame() / 8;
+        if (at !== 0 && Module.HEAPF64[at] === field.id) {
+            const [, x, y, width, height] = Module.HEAPF64.subarray(at, at + 5);
+            cover({ x, y, width, height });
+        }
+    }
+
     page.afterInput.push(sync);
     page.afterMotion.push(sync);
+    page.afterFrame.push(follow);
 })();

@@ -108,6 +108,28 @@ const DishfolioPage = {
         Module._dishfolio_set_screen(this.width, this.height, a.top, a.left, a.bottom, a.right);
     },
 
+    // The phone's keyboard, in points: what of the layout viewport lies below the visual one.
+    // Pinch-zoom shrinks the visual viewport by its scale, which this takes back.
+    keyboardCover() {
+        const view = window.visualViewport;
+        if (!view) {
+            return 0;
+        }
+        const covered = document.documentElement.clientHeight - view.height * view.scale;
+        return covered < 1 ? 0 : covered / this.scale;
+    },
+    keyboardShown: 0,
+
+    // The keyboard came, went or changed its height: the focused field's list makes room.
+    followKeyboard() {
+        const covered = this.keyboardCover();
+        if (covered !== this.keyboardShown && document.documentElement.dataset.launched === 'true') {
+            this.keyboardShown = covered;
+            Module._dishfolio_set_keyboard(covered);
+            this.caughtUp();
+        }
+    },
+
     // A C function of the module that takes and answers numbers and texts.
     call(name, returns, args) {
         return Module.ccall(name, returns, args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args);
@@ -143,6 +165,8 @@ DishfolioPage.place();
 // alone (a browser's bars come or go): its element's size is the safe area's.
 window.addEventListener('resize', () => DishfolioPage.place());
 new ResizeObserver(() => DishfolioPage.place()).observe(document.getElementById('safe-area'));
+// The phone's keyboard shrinks the visual viewport, not the layout one.
+window.visualViewport?.addEventListener('resize', () => DishfolioPage.followKeyboard());
 
 // Before main: the pictures' files into the module's files.
 Module.preRun = [() => DishfolioPictures.place()];

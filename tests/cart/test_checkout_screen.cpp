@@ -179,12 +179,21 @@ TEST_F(CheckoutScreen, TypingIntoTheCardNumberChangesOnlyItAndPrintsNothing) {
     EXPECT_EQ(texts(), expected);
 }
 
-TEST_F(CheckoutScreen, PaymentRowsAskForNoPredictionsYetStayUnmasked) {
+TEST_F(CheckoutScreen, PaymentRowsAskForNoPredictionsYetStayUnmaskedAddressRowsForTheirParts) {
+    using enum UITextContentType;
     struct Case {
         long section, row;
         bool sensitive;
+        UITextContentType contentType;
     };
-    const Case cases[] = {{3, 0, true}, {3, 1, true}, {1, 0, false}, {1, 4, false}, {3, 0, true}};
+    const Case cases[] = {{3, 0, true, None},
+                          {3, 1, true, None},
+                          {1, 0, false, StreetAddressLine1},
+                          {1, 1, false, StreetAddressLine2},
+                          {1, 2, false, AddressCity},
+                          {1, 3, false, AddressState},
+                          {1, 4, false, PostalCode},
+                          {3, 0, true, None}};
     for (const auto& c : cases) {
         auto field = fieldAt(c.section, c.row);
         ASSERT_TRUE(field);
@@ -197,6 +206,7 @@ TEST_F(CheckoutScreen, PaymentRowsAskForNoPredictionsYetStayUnmasked) {
         EXPECT_FALSE(field->isSecureTextEntry());
         EXPECT_EQ(field->autocapitalizationType(), UITextAutocapitalizationType::Sentences);
         EXPECT_EQ(field->keyboardType(), UIKeyboardType::Default);
+        EXPECT_EQ(field->textContentType(), c.contentType);
     }
 }
 
@@ -210,6 +220,9 @@ TEST_F(CheckoutScreen, AReusedTextRowTakesTheSettingsOfItsNewField) {
     EXPECT_EQ(cell.textField()->text(), "Springfield");
     EXPECT_FALSE(cell.textField()->isSensitiveInput());
     EXPECT_EQ(cell.textField()->autocorrectionType(), UITextAutocorrectionType::Default);
+    EXPECT_EQ(cell.textField()->textContentType(), UITextContentType::AddressCity);
+    cell.bind(form, fields[12]);
+    EXPECT_EQ(cell.textField()->textContentType(), UITextContentType::None);
 }
 
 TEST_F(CheckoutScreen, TheTimeRowOpensTheWindowsWithTheChosenOneChecked) {

@@ -1,6 +1,9 @@
 // Draws the application icon: Font Awesome's calendar glyph in white on a rounded square of the
-// tab bar colour, as a freedesktop icon theme holds it: a PNG per usual size and one SVG.
-// Usage: dishfolio-render-icon FONT.otf HICOLOR_DIR
+// tab bar colour, as a freedesktop icon theme holds it: a PNG per usual size and one SVG; and the
+// web app's maskable icon, the glyph smaller on a full square of the colour, which a phone cuts
+// to its own shape (a circle, a squircle) keeping the glyph inside the safe zone, the centred
+// circle four fifths of the side across.
+// Usage: dishfolio-render-icon FONT.otf HICOLOR_DIR ICON_NAME MASKABLE.png
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -16,13 +19,16 @@ namespace {
 const QColor kTile(252, 98, 119);
 constexpr double kCornerRadius = 0.22;
 constexpr double kGlyphSize = 0.58;
+// The glyph's box fits the safe zone's circle with room to spare.
+constexpr double kMaskableGlyphSize = 0.44;
+constexpr int kMaskableSize = 512;
 constexpr int kSvgSize = 512;
 const int kPngSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
 // The glyph centred in a square of the size, as centred text would stand.
-QPainterPath glyphPath(const QString& family, int size) {
+QPainterPath glyphPath(const QString& family, int size, double glyphSize = kGlyphSize) {
     QFont font(family);
-    font.setPixelSize(size * kGlyphSize);
+    font.setPixelSize(size * glyphSize);
     const QString glyph(QChar(0xF073));
     const QFontMetricsF metrics(font);
     QPainterPath path;
@@ -40,6 +46,15 @@ QImage drawPng(const QString& family, int size) {
     square.addRoundedRect(QRectF(0, 0, size, size), size * kCornerRadius, size * kCornerRadius);
     p.fillPath(square, kTile);
     p.fillPath(glyphPath(family, size), Qt::white);
+    return image;
+}
+
+QImage drawMaskable(const QString& family) {
+    QImage image(kMaskableSize, kMaskableSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(kTile);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(glyphPath(family, kMaskableSize, kMaskableGlyphSize), Qt::white);
     return image;
 }
 
@@ -85,8 +100,8 @@ bool writeInto(const QString& dir, const QString& name, const QByteArray& bytes)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s FONT.otf HICOLOR_DIR ICON_NAME\n", argv[0]);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s FONT.otf HICOLOR_DIR ICON_NAME MASKABLE.png\n", argv[0]);
         return 2;
     }
     QGuiApplication app(argc, argv);
@@ -108,6 +123,10 @@ int main(int argc, char** argv) {
     }
     if (!written) {
         std::fprintf(stderr, "%s: cannot write the icons into %s\n", argv[0], argv[2]);
+        return 1;
+    }
+    if (!drawMaskable(families.first()).save(QString::fromLocal8Bit(argv[4]), "PNG")) {
+        std::fprintf(stderr, "%s: cannot write the maskable icon %s\n", argv[0], argv[4]);
         return 1;
     }
     return 0;

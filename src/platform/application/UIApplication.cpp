@@ -151,6 +151,12 @@ bool UIApplication::typeText(const std::string& text) {
     return sendToFocusedField([&](UITextField& field) { field.insertText(text); });
 }
 
+void UIApplication::setKeyboardCover(CGFloat covered) {
+    layoutIfNeeded();
+    keyboard_.keyboardCovers(covered, keyboardField(), screenSize());
+    layoutIfNeeded();
+}
+
 bool UIApplication::pressDelete() {
     return sendToFocusedField([](UITextField& field) { field.deleteBackward(); });
 }
@@ -175,6 +181,7 @@ void UIApplication::resetForTesting() {
     windows_.clear();
     delegate_.reset();
     touchWindow_.reset();
+    keyboard_ = {};
     statusBarStyle_ = UIStatusBarStyle::Default;
     screen() = {};
 }

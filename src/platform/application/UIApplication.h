@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/application/KeyboardRoom.h"
 #include "platform/application/TimeOfDay.h"
 #include "platform/application/UIKey.h"
 #include "platform/application/UIWindow.h"
@@ -77,6 +78,10 @@ class UIApplication : public UIResponder {
     // covers, has given up the focus.
     std::shared_ptr<UITextField> keyboardField() const;
     bool typeText(const std::string& text);
+    // The phone's on-screen keyboard covers the screen's bottom `covered` points (0: it has
+    // gone): the focused field's list makes room and shows the field above it (KeyboardRoom).
+    void setKeyboardCover(CGFloat covered);
+    CGFloat keyboardCover() const { return keyboard_.covered(); }
     bool pressDelete();
     bool pressReturn();
     // Moves the focused field's caret or selection (UTF-16 units, as the field counts), as a
@@ -113,4 +118,5 @@ class UIApplication : public UIResponder {
     TimeOfDay statusBarTime_;
     std::vector<std::shared_ptr<UIWindow>> windows_;
     std::weak_ptr<UIWindow> touchWindow_;
+    KeyboardRoom keyboard_;
 };

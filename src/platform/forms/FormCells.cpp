@@ -66,6 +66,7 @@ void FormTextCell::bind(const std::shared_ptr<FormObject>& form, const FormField
     field_->setAccessibilityIdentifier(field.key);
     field_->setSecureTextEntry(false);
     field_->setSensitiveInput(field.sensitive);
+    field_->setTextContentType(field.sensitive ? UITextContentType::None : field.contentType);
     field_->setAutocorrectionType(field.sensitive ? UITextAutocorrectionType::No
                                                   : UITextAutocorrectionType::Default);
     field_->setSpellCheckingType(field.sensitive ? UITextSpellCheckingType::No

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/views/UITextField.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,8 @@ struct FormField {
     std::vector<std::string> options;
     // Sensitive text: no predictions, no autocorrection, no keyboard memory.
     bool sensitive = false;
+    // What the row holds, for the keyboard's suggestions of the person's own.
+    UITextContentType contentType = UITextContentType::None;
 };
 
 // "deliveryFee" reads "Delivery Fee": the first letter upper-cased, a space before each

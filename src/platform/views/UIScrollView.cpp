@@ -36,7 +36,12 @@ void UIScrollView::scrollBy(CGPoint delta) {
 }
 
 void UIScrollView::scrollRectToVisible(CGRect rect) {
-    const CGRect visible = bounds();
+    // What lies under the insets (the keyboard's, say) is not in view.
+    CGRect visible = bounds();
+    visible.origin.y += std::max<CGFloat>(0, contentInset_.top);
+    visible.size.height =
+        std::max<CGFloat>(0, visible.height() - std::max<CGFloat>(0, contentInset_.top) -
+                                 std::max<CGFloat>(0, contentInset_.bottom));
     CGPoint delta{0, 0};
     if (rect.maxY() > visible.maxY()) {
         delta.y = rect.maxY() - visible.maxY();

@@ -38,7 +38,7 @@ class UIScrollView : public UIView, public UIMotion {
     CGPoint maximumContentOffset() const;
     // Moves the content at once, clamped to what can be scrolled.
     void scrollBy(CGPoint delta);
-    // Scrolls the least needed to show the rect (in content coordinates).
+    // Scrolls the least needed to show the rect (in content coordinates) clear of the insets.
     void scrollRectToVisible(CGRect rect);
 
     // A finger on the content: it catches a moving scroll where it is, moves it by `dy`

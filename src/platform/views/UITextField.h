@@ -25,6 +25,15 @@ enum class UITextAutocorrectionType { Default = 0, No = 1, Yes = 2 };
 enum class UITextSpellCheckingType { Default = 0, No = 1, Yes = 2 };
 enum class UITextAutocapitalizationType { None = 0, Words = 1, Sentences = 2, AllCharacters = 3 };
 enum class UIKeyboardType { Default = 0, NumberPad = 4 };
+// What a field holds, so the keyboard can offer the person's own (an address to fill in).
+enum class UITextContentType {
+    None,
+    StreetAddressLine1,
+    StreetAddressLine2,
+    AddressCity,
+    AddressState,
+    PostalCode,
+};
 // A field made in code has none: no frame and no fill of its own, only its background colour.
 enum class UITextBorderStyle { None = 0, Line = 1, Bezel = 2, RoundedRect = 3 };
 
@@ -62,6 +71,8 @@ class UITextField : public UIControl {
     void setAutocapitalizationType(UITextAutocapitalizationType t) { autocapitalization_ = t; }
     UIKeyboardType keyboardType() const { return keyboardType_; }
     void setKeyboardType(UIKeyboardType t) { keyboardType_ = t; }
+    UITextContentType textContentType() const { return contentType_; }
+    void setTextContentType(UITextContentType t) { contentType_ = t; }
     bool isSecureTextEntry() const { return secure_; }
     void setSecureTextEntry(bool secure) { secure_ = secure; }
     // No predictions and no keyboard memory of what is typed here.
@@ -112,6 +123,7 @@ class UITextField : public UIControl {
     UIKeyboardType keyboardType_ = UIKeyboardType::Default;
     bool secure_ = false;
     bool sensitive_ = false;
+    UITextContentType contentType_ = UITextContentType::None;
     bool editing_ = false;
     NSRange selection_{};
 };
