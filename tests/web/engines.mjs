@@ -3,7 +3,7 @@
 // page launches and draws its first frame, takes a tap and text in its input overlay, prints the
 // screen as the native driver does after the same steps, wraps the hosts' wrap table as the
 // window does, then reloads with the site's server process stopped and works from its service
-// worker alone; no error is logged.
+// worker alone, and its first frame fills phones of two sizes; no error is logged.
 //   node tests/web/engines.mjs SITE_DIR NATIVE_DRIVER ENGINE...   (chromium, firefox, webkit)
 import { spawnSync } from 'node:child_process';
 import path from 'node:path';
@@ -36,6 +36,86 @@ async function tapOn(tab, role, name) {
         throw new Error(`no ${role} "${name}" on screen`);
     }
     await tab.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+const navigationBar = '245,81,108';
+const tabBar = '252,98,119';
+// Phones without a notch: the safe area is the whole viewport, so the navigation bar is its top
+// 44 points and the tab bar its bottom 49.
+const phones = [{ width: 360, height: 800 }, { width: 430, height: 932 }];
+
+// The rows (in points) the checks look at: the navigation bar's top and bottom, the week's top
+// below it (where a painted status bar would push the bar's bottom), the tab bar's bottom and
+// the week's bottom above it.
+const rowsLookedAt = (height) => [0, 1, 36, 38, 40, 42, 50, 54, 58, 62, height - 60, height - 56,
+    height - 52, height - 2, height - 1];
+
+// The page's first frame in a frame of the phone's size laid over it (a viewport of its own: a
+// WebKit window cannot be made that narrow), loaded as a launch would be: the canvas's size and
+// place in it, the colours in some rows of points and down each side.
+const firstFrameIn = (tab, { width, height }) => tab.evaluate((width, height, wanted) => new Promise((resolve, reject) => {
+    const frame = document.createElement('iframe');
+    Object.assign(frame.style, { position: 'fixed', left: '0', top: '0', border: '0', zIndex: '2',
+        width: `${width}px`, height: `${height}px` });
+    frame.src = './';
+    document.body.append(frame);
+    const end = Date.now() + 30000;
+    const summary = (page) => {
+        const canvas = page.getElementById('screen');
+        const context = canvas.getContext('2d');
+        const ratio = canvas.width / width;
+        const colours = (x, y, w, h) => {
+            const data = context.getImageData(x, y, w, h).data;
+            const found = new Set();
+            for (let i = 0; i < data.length; i += 4) {
+                found.add(data[i + 3] === 255 ? `${data[i]},${data[i + 1]},${data[i + 2]}` : 'see-through');
+            }
+            return [...found];
+        };
+        const rows = Object.fromEntries(wanted.map((y) =>
+            [y, colours(0, Math.floor((y + 0.5) * ratio), canvas.width, 1)]));
+        const edges = [colours(0, 0, 1, canvas.height), colours(canvas.width - 1, 0, 1, canvas.height)];
+        const box = canvas.getBoundingClientRect();
+        return { pixels: [canvas.width, canvas.height], ratio, box: [box.x, box.y, box.width, box.height],
+            rows, edges };
+    };
+    (function poll() {
+        try {
+            const page = frame.contentDocument;
+            if (page?.documentElement?.dataset.launched === 'true') {
+                resolve(summary(page));
+            } else if (Date.now() > end) {
+                reject(new Error(`the page in a ${width} x ${height} frame did not launch in 30 s`));
+            } else {
+                setTimeout(poll, 20);
+                return;
+            }
+        } catch (error) {
+            reject(error);
+        }
+        frame.remove();
+    })();
+}), width, height, rowsLookedAt(height));
+
+function checkFirstFrame(name, phone, frame, check) {
+    const { width, height } = phone;
+    const at = `${name}: at ${width} x ${height}`;
+    const only = (ys, colour) => ys.every((y) => frame.rows[y].length === 1 && frame.rows[y][0] === colour);
+    check(`${at} the canvas covers the viewport in device pixels`,
+        frame.box.join() === [0, 0, width, height].join() &&
+        frame.pixels.join() === [width * frame.ratio, height * frame.ratio].join(),
+        `${frame.pixels.join(' x ')} pixels at ${frame.box.join(', ')}`);
+    // Down each side: the bar, the week and the tab bar, where a band would be one colour.
+    const side = (colours) => colours.includes(navigationBar) && colours.includes(tabBar) &&
+        colours.length > 2 && !colours.includes('see-through');
+    check(`${at} no band: the bars' colours run edge to edge, the week reaches both sides`,
+        only([0, 1], navigationBar) && only([height - 2, height - 1], tabBar) && frame.edges.every(side),
+        `top ${frame.rows[0].join(' ')}, bottom ${frame.rows[height - 1].join(' ')}, sides ${frame.edges
+            .map((colours) => colours.slice(0, 4).join(' ')).join(' / ')}`);
+    check(`${at} no painted status bar: the navigation bar is the top 44 points, the week below it`,
+        only([36, 38, 40, 42], navigationBar) && !only([50, 54, 58, 62], navigationBar) &&
+        !only([height - 60, height - 56, height - 52], tabBar),
+        [50, 54, 58, 62].map((y) => frame.rows[y].length).join(', '));
 }
 
 async function checkEngine(name, check) {
@@ -75,6 +155,9 @@ async function checkEngine(name, check) {
         await tapOn(tab, 'tab', 'Cart');
         await until('the cart', async () => (await boxOf(tab, 'button', 'Checkout')) !== null);
         check(`${name}: with the server stopped, a reload launches and a tap opens the cart`, true);
+        for (const phone of phones) {
+            checkFirstFrame(name, phone, await firstFrameIn(tab, phone), check);
+        }
         const errors = await tab.errors();
         check(`${name}: no error logged${tab.errorsFromLaunch ? '' : ' (from when WebDriver reaches the page)'}`,
             errors.length === 0, errors.join('; '));
