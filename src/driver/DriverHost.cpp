@@ -22,7 +22,7 @@ class DriverHost : public ApplicationHost {
         : file_(std::move(file)), interactive_(interactive) {}
 
     int run(UIApplication& application) override {
-        Driver driver(application, std::cerr, DriverOptions{interactive_, {}});
+        Driver driver(application, std::cerr, DriverOptions{interactive_, {}, "dishfolio-driver"});
         return driver.run(file_ ? static_cast<std::istream&>(*file_) : std::cin);
     }
 

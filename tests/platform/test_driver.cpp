@@ -372,10 +372,10 @@ TEST_F(DriverTest, ExitStatusTellsHowFarTheScriptGot) {
 }
 
 TEST_F(DriverTest, InteractiveSessionsReportErrorsAndGoOn) {
-    const auto run = runScript("tap Nope\ntap Open\nbogus\n", {true, {}});
+    const auto run = runScript("tap Nope\ntap Open\nbogus\n", {true, {}, "planner"});
     EXPECT_EQ(run.status, Driver::kSuccess);
     EXPECT_EQ(app.plan->pushes, 1);
-    EXPECT_TRUE(run.err.starts_with("dishfolio-driver: one command per line")) << run.err;
+    EXPECT_TRUE(run.err.starts_with("planner: one command per line")) << run.err; // its host's name
     EXPECT_TRUE(contains(run.err, "line 1: no view labelled \"Nope\" on screen\n"));
     EXPECT_TRUE(contains(run.err, "line 3: unknown command"));
     EXPECT_TRUE(contains(run.err, "navigation: \"Detail\"; back: \"Plan\""));

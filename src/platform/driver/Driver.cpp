@@ -10,7 +10,7 @@
 namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kGreeting =
-    "dishfolio-driver: one command per line (help lists them; end with quit or Ctrl-D)\n";
+    ": one command per line (help lists them; end with quit or Ctrl-D)\n";
 } // namespace
 
 Driver::Driver(UIApplication& app, std::ostream& out, DriverOptions options)
@@ -58,7 +58,7 @@ Driver::LineResult Driver::runLine(std::string_view line) {
 int Driver::run(std::istream& script) {
     app_.layoutIfNeeded();
     if (options_.interactive) {
-        say(kGreeting);
+        say(options_.programName + std::string(kGreeting));
         say(ScreenPrinter::print(app_));
     }
     std::string line;

@@ -3,6 +3,7 @@
 #include "platform/driver/CommandExecutor.h"
 
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 struct DriverOptions {
@@ -10,6 +11,8 @@ struct DriverOptions {
     // not stop the session.
     bool interactive = false;
     DriverHooks hooks;
+    // The program's name, for the line that greets a person at a terminal.
+    std::string programName = "driver";
 };
 
 // Runs a script of user actions on the application, line by line (docs/driver.md). Everything
