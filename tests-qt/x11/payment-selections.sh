@@ -59,7 +59,12 @@ dbus-run-session -- sh -c '
     for mode in clipboard primary secondary; do
         timeout 5 xclip -o -selection "$mode" >"$2/after-$mode" 2>/dev/null
     done
-    atspi after
+    # The script leaves the form in its own time: the tree is read again until the form is gone.
+    for try in 1 2 3 4 5 6; do
+        atspi after
+        grep -q "\"Card Number\"" "$work/atspi-after" || break
+        sleep 0.5
+    done
     wait "$app"
     echo $? >"$2/status"
     kill "$bus" 2>/dev/null
