@@ -42,7 +42,6 @@ class Canvas2DStore {
     };
     std::map<ImageKey, Image> images_;
     std::map<TextKey, Laid> texts_;
-    std::map<std::tuple<std::string, int, bool>, double> widths_;
     // A secret's layouts, for the frame only (see TextRun). A deque keeps them in place.
     std::deque<LaidText> secrets_;
     std::map<std::pair<int, bool>, std::pair<double, double>> metrics_;
